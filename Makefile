@@ -1,0 +1,27 @@
+# The two commands of the README: `make play` and `make test`.
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_ARGS ?=
+ARGS ?=
+
+.PHONY: setup build play test bench format
+
+setup:
+	scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) > /dev/null
+	cmake --build $(BUILD)
+
+play: build
+	$(BUILD)/app/numbrel $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j2
+
+bench: build
+	cmake --build $(BUILD) --target bench
+
+format:
+	find app engine platform game board numbered match frontend tests bench tools \
+	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

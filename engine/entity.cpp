@@ -1,0 +1,55 @@
+#include "engine/entity.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace engine {
+
+void Fields::number(std::string_view name, double value) { out_[std::string(name)] = value; }
+
+void Fields::text(std::string_view name, const std::string& value) {
+  out_[std::string(name)] = value;
+}
+
+void Fields::entity(std::string_view name, EntityId value) {
+  if (value == kNoEntity)
+    out_[std::string(name)] = nullptr;
+  else
+    out_[std::string(name)] = value;
+}
+
+const std::string& Entity::type_name() const { return world_->type_info(type_).name; }
+
+void Entity::set_timer(int index, int frames) {
+  const auto i = static_cast<size_t>(index);
+  timers_.at(i) = frames > 0 ? frames : -1;
+  timer_set_in_frame_[i] = world_->frame_;
+}
+
+void Entity::slide_to(double target_x, double target_y, double speed) {
+  sliding_ = true;
+  target_x_ = target_x;
+  target_y_ = target_y;
+  speed_ = speed;
+}
+
+void Entity::destroy() { world_->destroy(*this); }
+
+void Entity::draw_self(Canvas& canvas) const {
+  if (picture == kNoPicture) return;
+  canvas.sprite(picture, frame, static_cast<float>(x), static_cast<float>(y),
+                static_cast<float>(scale), static_cast<float>(alpha));
+}
+
+bool Entity::covers(double px, double py) const {
+  if (picture == kNoPicture) return false;
+  const Picture& p = world_->pictures()[picture];
+  const double half_w = p.width * std::fabs(scale) / 2;
+  const double half_h = p.height * std::fabs(scale) / 2;
+  return px >= x - half_w && px < x + half_w && py >= y - half_h && py < y + half_h;
+}
+
+}  // namespace engine

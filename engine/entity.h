@@ -1,0 +1,93 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/canvas.h"
+#include "engine/number.h"
+#include "engine/pictures.h"
+#include "engine/types.h"
+
+namespace engine {
+
+class World;
+using TypeId = int;
+
+// Writes an entity's own named fields for the automation dump.
+class Fields {
+ public:
+  explicit Fields(nlohmann::json& out) : out_(out) {}
+  void number(std::string_view name, double value);
+  void number(std::string_view name, Fraction value) { number(name, value.value()); }
+  void text(std::string_view name, const std::string& value);
+  void entity(std::string_view name, EntityId value);  // kNoEntity is written as null
+
+ private:
+  nlohmann::json& out_;
+};
+
+// A thing on a screen. Game types derive from it and override the handlers they have;
+// the world calls them in the order of the frame.
+class Entity {
+ public:
+  virtual ~Entity() = default;
+
+  EntityId id() const { return id_; }
+  TypeId type() const { return type_; }
+  const std::string& type_name() const;
+  World& world() const { return *world_; }
+  bool active() const { return active_; }
+  bool alive() const { return alive_; }
+
+  // Countdown timers in frames: set to N during frame f, a timer fires during frame f + N.
+  // N <= 0 stops it.
+  void set_timer(int index, int frames);
+  int timer(int index) const { return timers_[static_cast<size_t>(index)]; }
+
+  // Straight-line motion to a point, ending exactly there with one arrival event.
+  void slide_to(double target_x, double target_y, double speed);
+  bool sliding() const { return sliding_; }
+  // Vertical motion that wraps around the screen's top and bottom edges.
+  void set_vertical_wrap_speed(double speed) { vspeed_ = speed; }
+  double vertical_speed() const { return vspeed_; }
+
+  void destroy();
+  // Draws the entity's own picture; the default drawing, and a helper for draw handlers.
+  void draw_self(Canvas& canvas) const;
+  // Whether (px, py) lies on the entity's picture, as scaled.
+  bool covers(double px, double py) const;
+
+  double x = 0, y = 0;
+  PictureRef picture = kNoPicture;
+  int frame = 0;
+  double scale = 1;
+  double alpha = 1;
+  int depth = 0;
+
+  virtual void on_create() {}
+  virtual void on_destroy() {}
+  virtual void on_timer(int /*index*/) {}
+  virtual void on_press() {}
+  virtual void on_release() {}
+  virtual void on_leave() {}
+  virtual void on_arrive() {}
+  virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
+  virtual void fields(Fields& /*out*/) const {}
+
+ private:
+  friend class World;
+  World* world_ = nullptr;
+  EntityId id_ = kNoEntity;
+  TypeId type_ = -1;
+  bool active_ = true;
+  bool alive_ = true;
+  std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<long, kTimerCount> timer_set_in_frame_{};
+  bool sliding_ = false;
+  double target_x_ = 0, target_y_ = 0, speed_ = 0;
+  double vspeed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/pictures.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> split_labels(const std::string& field, int frames) {
+  std::vector<std::string> labels;
+  if (field == "-") return std::vector<std::string>(static_cast<size_t>(frames));
+  if (field == "#") {
+    labels.emplace_back();
+    for (int f = 1; f < frames; ++f) labels.push_back(std::to_string(f));
+    return labels;
+  }
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto bar = field.find('|', start);
+    labels.push_back(field.substr(start, bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return labels;
+}
+
+void replace_all(std::string& text, std::string_view key, const std::string& value) {
+  for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+}
+
+}  // namespace
+
+PictureTable PictureTable::parse(std::string_view text) {
+  PictureTable table;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Picture picture;
+    std::string kind, id, labels;
+    if (!(fields >> kind >> picture.name >> id >> picture.frames >> picture.width >>
+          picture.height >> picture.file))
+      throw std::runtime_error("pictures: line " + std::to_string(number) + ": missing column");
+    std::getline(fields >> std::ws, labels);
+    if (kind != "sprite" && kind != "backdrop")
+      throw std::runtime_error("pictures: line " + std::to_string(number) + ": bad kind");
+    picture.kind = kind == "sprite" ? PictureKind::sprite : PictureKind::backdrop;
+    if (id != "-") picture.id = std::stoi(id);
+    picture.labels = split_labels(labels, picture.frames);
+    if (static_cast<int>(picture.labels.size()) != picture.frames)
+      throw std::runtime_error("pictures: line " + std::to_string(number) +
+                               ": labels do not match the frame count");
+    const PictureRef ref = static_cast<PictureRef>(table.pictures_.size());
+    table.by_name_[picture.name] = ref;
+    if (picture.id)
+      (picture.kind == PictureKind::sprite ? table.sprites_by_id_
+                                           : table.backdrops_by_id_)[*picture.id] = ref;
+    table.pictures_.push_back(std::move(picture));
+  }
+  return table;
+}
+
+PictureRef PictureTable::by_name(std::string_view name) const {
+  const auto it = by_name_.find(std::string(name));
+  return it == by_name_.end() ? kNoPicture : it->second;
+}
+
+PictureRef PictureTable::sprite_by_id(int id) const {
+  const auto it = sprites_by_id_.find(id);
+  return it == sprites_by_id_.end() ? kNoPicture : it->second;
+}
+
+PictureRef PictureTable::backdrop_by_id(int id) const {
+  const auto it = backdrops_by_id_.find(id);
+  return it == backdrops_by_id_.end() ? kNoPicture : it->second;
+}
+
+std::string PictureTable::instantiate(const Picture& picture, int frame, std::string svg) {
+  replace_all(svg, "{{label}}", picture.labels.at(static_cast<size_t>(frame)));
+  replace_all(svg, "{{frame}}", std::to_string(frame));
+  replace_all(svg, "{{w}}", std::to_string(picture.width));
+  replace_all(svg, "{{h}}", std::to_string(picture.height));
+  replace_all(svg, "{{cx}}", std::to_string(picture.width / 2.0));
+  replace_all(svg, "{{cy}}", std::to_string(picture.height / 2.0));
+  return svg;
+}
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+World::World(PictureTable pictures) : pictures_(std::move(pictures)) {
+  for (std::string_view shape : {"fx_flare", "fx_snowflake", "fx_sphere", "fx_explosion"})
+    particle_pictures_.push_back(pictures_.by_name(shape));
+}
+
+World::~World() = default;
+
+TypeId World::add_type_info(std::string name, std::string_view picture, int depth,
+                            std::function<std::unique_ptr<Entity>()> make) {
+  if (type_ids_.count(name)) throw std::logic_error("type registered twice: " + name);
+  TypeInfo info;
+  info.name = name;
+  info.make = std::move(make);
+  info.depth = depth;
+  if (!picture.empty()) {
+    info.picture = pictures_.by_name(picture);
+    if (info.picture == kNoPicture)
+      throw std::logic_error("type " + name + " names an unknown picture");
+  }
+  const TypeId id = static_cast<TypeId>(types_.size());
+  type_ids_.emplace(std::move(name), id);
+  types_.push_back(std::move(info));
+  return id;
+}
+
+TypeId World::type_id(std::string_view name) const {
+  const auto it = type_ids_.find(std::string(name));
+  return it == type_ids_.end() ? -1 : it->second;
+}
+
+void World::add_screen(ScreenDef screen) {
+  std::string name = screen.name;
+  screens_[std::move(name)] = std::move(screen);
+}
+
+bool World::has_screen(std::string_view name) const {
+  return screens_.count(std::string(name)) > 0;
+}
+
+void World::start(std::string_view screen) {
+  frame_ = 0;
+  goto_screen(screen);
+  apply_screen_change();
+  compact();
+}
+
+void World::step() {
+  if (ended_) return;
+  ++frame_;
+  run_timers();
+  compact();
+  run_input();
+  compact();
+  run_motion();
+  compact();
+  run_particles();
+  draw();
+  compact();
+}
+
+// --- entities -----------------------------------------------------------------------------
+
+Entity& World::create(std::string_view type, double x, double y) {
+  const TypeId t = type_id(type);
+  if (t < 0) throw std::logic_error("unknown entity type: " + std::string(type));
+  const TypeInfo& info = types_[static_cast<size_t>(t)];
+  std::unique_ptr<Entity> made = info.make();
+  Entity& e = *made;
+  e.world_ = this;
+  e.id_ = next_id_++;
+  e.type_ = t;
+  e.x = x;
+  e.y = y;
+  e.picture = info.picture;
+  e.depth = info.depth;
+  entities_.push_back(std::move(made));
+  handle([&] { e.on_create(); });
+  return e;
+}
+
+void World::destroy(Entity& entity) {
+  if (!entity.alive_) return;
+  entity.alive_ = false;
+  handle([&] { entity.on_destroy(); });
+}
+
+void World::destroy_all(std::string_view type) {
+  for (Entity* e : list(type)) destroy(*e);
+}
+
+Entity* World::get(EntityId id) const {
+  const auto it = std::lower_bound(entities_.begin(), entities_.end(), id,
+                                   [](const auto& e, EntityId value) { return e->id_ < value; });
+  if (it == entities_.end() || (*it)->id_ != id || !(*it)->alive_) return nullptr;
+  return it->get();
+}
+
+std::vector<Entity*> World::list(std::string_view type) const {
+  std::vector<Entity*> found;
+  each(type, [&](Entity& e) { found.push_back(&e); });
+  return found;
+}
+
+int World::count(std::string_view type) const {
+  int n = 0;
+  each(type, [&](Entity&) { ++n; });
+  return n;
+}
+
+Entity* World::first(std::string_view type) const {
+  const TypeId t = type_id(type);
+  for (const auto& e : entities_)
+    if (e->type_ == t && e->alive_ && e->active_) return e.get();
+  return nullptr;
+}
+
+Entity* World::find_at(std::string_view type, double x, double y) const {
+  const TypeId t = type_id(type);
+  for (const auto& e : entities_)
+    if (e->type_ == t && e->alive_ && e->active_ && e->covers(x, y)) return e.get();
+  return nullptr;
+}
+
+std::vector<const Entity*> World::all_entities() const {
+  std::vector<const Entity*> all;
+  for (const auto& e : entities_)
+    if (e->alive_) all.push_back(e.get());
+  return all;
+}
+
+void World::deactivate(std::string_view type) {
+  const TypeId t = type_id(type);
+  for (auto& e : entities_)
+    if (e->type_ == t) e->active_ = false;
+}
+
+void World::activate(std::string_view type) {
+  const TypeId t = type_id(type);
+  for (auto& e : entities_)
+    if (e->type_ == t) e->active_ = true;
+}
+
+std::vector<Entity*> World::snapshot() const {
+  std::vector<Entity*> all;
+  all.reserve(entities_.size());
+  for (const auto& e : entities_)
+    if (e->alive_) all.push_back(e.get());
+  return all;
+}
+
+void World::compact() {
+  std::erase_if(entities_, [](const auto& e) { return !e->alive_; });
+}
+
+// --- screens ------------------------------------------------------------------------------
+
+void World::goto_screen(std::string_view name) {
+  if (!has_screen(name)) throw std::logic_error("unknown screen: " + std::string(name));
+  pending_screen_ = name;
+  screen_change_pending_ = true;
+}
+
+void World::restart_screen() { goto_screen(screen_); }
+
+void World::apply_screen_change() {
+  while (screen_change_pending_ && !ended_) {
+    screen_change_pending_ = false;
+    // Dropped without their destruction handlers; freed once the running phase is over.
+    for (auto& e : entities_) e->alive_ = false;
+    systems_.clear();
+    particle_kinds_.clear();
+    enter_screen(screens_.at(pending_screen_));
+  }
+}
+
+void World::enter_screen(const ScreenDef& screen) {
+  screen_ = screen.name;
+  backdrops_[0] = screen.backdrop0.empty() ? kNoPicture : pictures_.by_name(screen.backdrop0);
+  backdrops_[1] = screen.backdrop1.empty() ? kNoPicture : pictures_.by_name(screen.backdrop1);
+  ++handler_depth_;  // the new screen's handlers must not switch screens mid-creation
+  for (const Placement& p : screen.entities) create(p.type, p.x, p.y);
+  --handler_depth_;
+}
+
+// --- the frame ----------------------------------------------------------------------------
+
+void World::run_timers() {
+  for (Entity* e : snapshot()) {
+    for (int i = 0; i < kTimerCount; ++i) {
+      if (!e->alive_ || !e->active_ || ended_) break;
+      int& t = e->timers_[static_cast<size_t>(i)];
+      if (t <= 0 || e->timer_set_in_frame_[static_cast<size_t>(i)] == frame_) continue;
+      if (--t == 0) {
+        t = -1;
+        handle([&] { e->on_timer(i); });
+      }
+    }
+  }
+}
+
+void World::run_input() {
+  std::vector<InputEvent> events;
+  events.swap(input_);
+  for (const InputEvent& event : events) {
+    if (ended_) return;
+    if (event.kind == InputKind::go) {
+      handle([&] { goto_screen(event.screen); });
+      continue;
+    }
+    dispatch_pointer(event);
+  }
+}
+
+void World::dispatch_pointer(const InputEvent& event) {
+  const std::vector<Entity*> present = snapshot();
+  if (event.x != pointer_x_ || event.y != pointer_y_) {
+    for (Entity* e : present) {
+      if (e->alive_ && e->active_ && e->covers(pointer_x_, pointer_y_) &&
+          !e->covers(event.x, event.y))
+        handle([&] { e->on_leave(); });
+    }
+    pointer_x_ = event.x;
+    pointer_y_ = event.y;
+  }
+  if (event.kind == InputKind::move) return;
+  for (Entity* e : present) {
+    if (!e->alive_ || !e->active_ || !e->covers(event.x, event.y)) continue;
+    if (event.kind == InputKind::press)
+      handle([&] { e->on_press(); });
+    else
+      handle([&] { e->on_release(); });
+  }
+}
+
+void World::run_motion() {
+  constexpr double kScreenH = kScreenHeight;
+  for (Entity* e : snapshot()) {
+    if (!e->alive_ || !e->active_) continue;
+    if (e->sliding_) {
+      const double dx = e->target_x_ - e->x, dy = e->target_y_ - e->y;
+      const double distance = std::hypot(dx, dy);
+      if (distance <= e->speed_) {
+        e->x = e->target_x_;
+        e->y = e->target_y_;
+        e->sliding_ = false;
+        handle([&] { e->on_arrive(); });
+      } else {
+        e->x += dx / distance * e->speed_;
+        e->y += dy / distance * e->speed_;
+      }
+    }
+    if (e->vspeed_ != 0) {
+      const double margin =
+          e->picture == kNoPicture ? 0 : pictures_[e->picture].height * std::fabs(e->scale) / 2;
+      e->y += e->vspeed_;
+      if (e->y < -margin) e->y += kScreenH + 2 * margin;
+      if (e->y > kScreenH + margin) e->y -= kScreenH + 2 * margin;
+    }
+  }
+}
+
+void World::run_particles() {
+  for (auto& system : systems_) system->advance();
+}
+
+void World::draw() {
+  canvas_.clear();
+  for (PictureRef layer : backdrops_)
+    if (layer != kNoPicture) canvas_.backdrop(layer);
+
+  struct Drawable {
+    int depth;
+    EntityId order;
+    Entity* entity;
+    const ParticleSystem* system;
+  };
+  std::vector<Drawable> drawables;
+  drawables.reserve(entities_.size() + systems_.size());
+  for (const auto& e : entities_)
+    if (e->alive_ && e->active_) drawables.push_back({e->depth, e->id_, e.get(), nullptr});
+  for (const auto& s : systems_) drawables.push_back({s->depth(), s->order(), nullptr, s.get()});
+  std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
+  for (const Drawable& d : drawables) {
+    if (d.system) {
+      d.system->draw(canvas_, particle_kinds_, particle_pictures_);
+    } else if (d.entity->alive_ && d.entity->active_) {
+      handle([&] { d.entity->on_draw(canvas_); });
+    }
+  }
+}
+
+// --- particles ----------------------------------------------------------------------------
+
+int World::create_particle_system(int depth) {
+  systems_.push_back(std::make_unique<ParticleSystem>(depth, next_id_++));
+  return static_cast<int>(systems_.size()) - 1;
+}
+
+int World::create_particle_kind(const ParticleKind& kind) {
+  particle_kinds_.push_back(kind);
+  return static_cast<int>(particle_kinds_.size()) - 1;
+}
+
+void World::burst(int system, int kind, double x, double y, int count) {
+  if (system < 0 || system >= static_cast<int>(systems_.size())) return;
+  if (kind < 0 || kind >= static_cast<int>(particle_kinds_.size())) return;
+  systems_[static_cast<size_t>(system)]->burst(kind, particle_kinds_[static_cast<size_t>(kind)],
+                                                static_cast<float>(x), static_cast<float>(y),
+                                                count, random_);
+}
+
+const ParticleSystem* World::particle_system(int handle) const {
+  if (handle < 0 || handle >= static_cast<int>(systems_.size())) return nullptr;
+  return systems_[static_cast<size_t>(handle)].get();
+}
+
+// --- sound --------------------------------------------------------------------------------
+
+void World::play_sound(std::string_view sound, bool loop) {
+  sounds_started_.push_back({std::string(sound), loop});
+  if (audio_) audio_->play(sound, loop);
+}
+
+void World::stop_sound(std::string_view sound) {
+  if (audio_) audio_->stop(sound);
+}
+
+void World::set_master_volume(float volume) {
+  if (audio_) audio_->set_master_volume(volume);
+}
+
+std::vector<SoundStarted> World::take_sounds_started() {
+  std::vector<SoundStarted> started;
+  started.swap(sounds_started_);
+  return started;
+}
+
+void World::write_debug(const std::string& line) const { std::cerr << line << '\n'; }
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/canvas.h"
+#include "engine/entity.h"
+#include "engine/particles.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+
+namespace engine {
+
+// Program-wide state that survives screens; the game defines it, the automation reads and
+// writes it by name.
+class GlobalStore {
+ public:
+  virtual ~GlobalStore() = default;
+  virtual void dump(nlohmann::json& out) const = 0;
+  // False if there is no such global or the value does not fit it.
+  virtual bool set(std::string_view name, std::string_view value) = 0;
+};
+
+// Where sounds go: a mixer in a window, nowhere headless.
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void play(std::string_view sound, bool loop) = 0;
+  virtual void stop(std::string_view sound) = 0;
+  virtual void set_master_volume(float volume) = 0;
+};
+
+struct Placement {
+  std::string type;
+  double x = 0, y = 0;
+};
+
+// A screen is data: two backdrop layers and the entities placed on it, in creation order.
+struct ScreenDef {
+  std::string name;
+  std::string backdrop0, backdrop1;  // picture names, empty for none
+  std::vector<Placement> entities;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::function<std::unique_ptr<Entity>()> make;
+  PictureRef picture = kNoPicture;
+  int depth = 0;
+};
+
+struct SoundStarted {
+  std::string sound;
+  bool loop = false;
+};
+
+class World {
+ public:
+  explicit World(PictureTable pictures);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- set-up -------------------------------------------------------------------------
+  // Registers a type; its entities start with the named picture (may be empty) and depth.
+  template <class T, class... Args>
+  TypeId add_type(std::string name, std::string_view picture, int depth, Args... args) {
+    return add_type_info(std::move(name), picture, depth, [args...] {
+      return std::unique_ptr<Entity>(new T(args...));
+    });
+  }
+  void add_screen(ScreenDef screen);
+  void set_globals(std::unique_ptr<GlobalStore> globals) { globals_ = std::move(globals); }
+  void set_audio(AudioSink* audio) { audio_ = audio; }
+  void set_verbose(bool verbose) { verbose_ = verbose; }
+
+  // Enters the start-up screen as frame 0.
+  void start(std::string_view screen);
+  // Runs one frame: timers, input, motion, particles, drawing.
+  void step();
+
+  // --- entities -----------------------------------------------------------------------
+  Entity& create(std::string_view type, double x, double y);
+  template <class T>
+  T& create_as(std::string_view type, double x, double y) {
+    return static_cast<T&>(create(type, x, y));
+  }
+  void destroy(Entity& entity);
+  void destroy_all(std::string_view type);
+  Entity* get(EntityId id) const;  // alive entities only, active or not
+  template <class T>
+  T* get_as(EntityId id) const {
+    return dynamic_cast<T*>(get(id));
+  }
+
+  TypeId type_id(std::string_view name) const;  // -1 if unknown
+  const TypeInfo& type_info(TypeId type) const { return types_.at(static_cast<size_t>(type)); }
+  bool has_type(std::string_view name) const { return type_id(name) >= 0; }
+
+  // Active entities of a type, in creation order.
+  template <class Fn>
+  void each(std::string_view type, Fn&& fn) const {
+    const TypeId t = type_id(type);
+    for (size_t i = 0, n = entities_.size(); i < n; ++i) {
+      Entity* e = entities_[i].get();
+      if (e->type_ == t && e->alive_ && e->active_) fn(*e);
+    }
+  }
+  std::vector<Entity*> list(std::string_view type) const;
+  int count(std::string_view type) const;
+  Entity* first(std::string_view type) const;
+  Entity* find_at(std::string_view type, double x, double y) const;
+  template <class T>
+  T* first_as(std::string_view type) const {
+    return dynamic_cast<T*>(first(type));
+  }
+  // Every alive entity, active or not, in creation order.
+  std::vector<const Entity*> all_entities() const;
+
+  void deactivate(std::string_view type);
+  void activate(std::string_view type);
+
+  // --- screens ------------------------------------------------------------------------
+  // Both take effect when the running handler returns.
+  void goto_screen(std::string_view name);
+  void restart_screen();
+  bool has_screen(std::string_view name) const;
+  const std::string& screen() const { return screen_; }
+  void set_backdrop(int layer, PictureRef picture) { backdrops_.at(static_cast<size_t>(layer)) = picture; }
+  PictureRef backdrop(int layer) const { return backdrops_.at(static_cast<size_t>(layer)); }
+
+  void end_program() { ended_ = true; }
+  bool ended() const { return ended_; }
+
+  // --- input (queued for the next frame) ------------------------------------------------
+  void queue_press(double x, double y) { input_.push_back({InputKind::press, x, y, {}}); }
+  void queue_release(double x, double y) { input_.push_back({InputKind::release, x, y, {}}); }
+  void queue_move(double x, double y) { input_.push_back({InputKind::move, x, y, {}}); }
+  void queue_goto(std::string screen) { input_.push_back({InputKind::go, 0, 0, std::move(screen)}); }
+
+  // --- particles ------------------------------------------------------------------------
+  int create_particle_system(int depth);
+  int create_particle_kind(const ParticleKind& kind);
+  void burst(int system, int kind, double x, double y, int count);
+  const ParticleSystem* particle_system(int handle) const;
+
+  // --- sound ----------------------------------------------------------------------------
+  void play_sound(std::string_view sound, bool loop = false);
+  void stop_sound(std::string_view sound);
+  void set_master_volume(float volume);
+  // The sounds started since the last call.
+  std::vector<SoundStarted> take_sounds_started();
+
+  // --- the rest ---------------------------------------------------------------------------
+  const PictureTable& pictures() const { return pictures_; }
+  PictureRef picture(std::string_view name) const { return pictures_.by_name(name); }
+  Random& random() { return random_; }
+  GlobalStore* globals() const { return globals_.get(); }
+  long frame() const { return frame_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  bool verbose() const { return verbose_; }
+  template <class... Parts>
+  void debug(const Parts&... parts) const {
+    if (!verbose_) return;
+    std::ostringstream line;
+    (line << ... << parts);
+    write_debug(line.str());
+  }
+
+ private:
+  friend class Entity;
+  enum class InputKind { press, release, move, go };
+  struct InputEvent {
+    InputKind kind;
+    double x, y;
+    std::string screen;
+  };
+
+  TypeId add_type_info(std::string name, std::string_view picture, int depth,
+                       std::function<std::unique_ptr<Entity>()> make);
+  // Runs one handler; a screen change it asked for happens when it returns.
+  template <class Fn>
+  void handle(Fn&& fn) {
+    if (ended_) return;
+    ++handler_depth_;
+    fn();
+    --handler_depth_;
+    if (handler_depth_ == 0) apply_screen_change();
+  }
+  void apply_screen_change();
+  void enter_screen(const ScreenDef& screen);
+  std::vector<Entity*> snapshot() const;
+  void compact();
+  void run_timers();
+  void run_input();
+  void dispatch_pointer(const InputEvent& event);
+  void run_motion();
+  void run_particles();
+  void draw();
+  void write_debug(const std::string& line) const;
+
+  PictureTable pictures_;
+  std::vector<TypeInfo> types_;
+  std::unordered_map<std::string, TypeId> type_ids_;
+  std::unordered_map<std::string, ScreenDef> screens_;
+  std::vector<std::unique_ptr<Entity>> entities_;  // creation order
+  EntityId next_id_ = 100001;
+  std::string screen_;
+  std::string pending_screen_;
+  bool screen_change_pending_ = false;
+  std::array<PictureRef, 2> backdrops_{kNoPicture, kNoPicture};
+  std::vector<InputEvent> input_;
+  double pointer_x_ = -1, pointer_y_ = -1;
+  std::vector<std::unique_ptr<ParticleSystem>> systems_;
+  std::vector<ParticleKind> particle_kinds_;
+  std::vector<PictureRef> particle_pictures_;
+  std::vector<SoundStarted> sounds_started_;
+  std::unique_ptr<GlobalStore> globals_;
+  AudioSink* audio_ = nullptr;
+  Random random_;
+  Canvas canvas_;
+  long frame_ = 0;
+  int handler_depth_ = 0;
+  bool ended_ = false;
+  bool verbose_ = false;
+};
+
+}  // namespace engine

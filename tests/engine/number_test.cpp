@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/number.h"
+#include "engine/pictures.h"
+
+namespace {
+
+using engine::Fraction;
+using engine::format_number;
+
+TEST(NumberDisplay, WholeValuesWithoutDecimalsOthersRoundedToTwo) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {{3.5, "3.50"}, {5.0 / 3.0, "1.67"}, {-6, "-6"}, {0, "0"},
+               {-0.0, "0"},   {144, "144"},        {-2.5, "-2.50"}, {0.005, "0.01"}};
+  for (const auto& c : cases) EXPECT_EQ(format_number(c.value), c.shown) << c.value;
+}
+
+TEST(NumberDisplay, FractionsAreExact) {
+  Fraction score = Fraction(5, 3) + Fraction(1, 3);
+  EXPECT_EQ(score, Fraction(2));
+  EXPECT_EQ(format_number(score), "2");
+  EXPECT_EQ(format_number(Fraction(5) / Fraction(3)), "1.67");
+  EXPECT_EQ(format_number(Fraction(3) - Fraction(9)), "-6");
+  EXPECT_TRUE(Fraction(1, 3) < Fraction(1, 2));
+  EXPECT_EQ(Fraction(2, -4), Fraction(-1, 2));
+}
+
+TEST(PictureTable, ParsesIdsFramesAndLabels) {
+  const auto table = engine::PictureTable::parse(
+      "# comment\n"
+      "sprite   chips  75  13  50 50  chip.svg  #\n"
+      "sprite   op     -   4   50 50  op.svg    +|−|×|÷\n"
+      "backdrop board  3   1   800 480 b.svg    -\n"
+      "sprite   res    -   2   380 84 r.svg     Player 1 wins|Draw\n");
+  const auto chips = table.sprite_by_id(75);
+  ASSERT_NE(chips, engine::kNoPicture);
+  EXPECT_EQ(table[chips].frames, 13);
+  EXPECT_EQ(table[chips].labels[12], "12");
+  EXPECT_EQ(table.sprite_by_id(3), engine::kNoPicture);  // 3 is a backdrop number
+  EXPECT_EQ(table[table.backdrop_by_id(3)].name, "board");
+  EXPECT_EQ(table[table.by_name("res")].labels[0], "Player 1 wins");
+  const auto& op = table[table.by_name("op")];
+  EXPECT_EQ(engine::PictureTable::instantiate(op, 3, "<t w='{{w}}'>{{label}}</t>"),
+            "<t w='50'>÷</t>");
+}
+
+TEST(PictureTable, RejectsLabelsThatDoNotMatchFrames) {
+  EXPECT_THROW(engine::PictureTable::parse("sprite a - 3 1 1 a.svg x|y\n"), std::runtime_error);
+  EXPECT_THROW(engine::PictureTable::parse("thing a - 1 1 1 a.svg -\n"), std::runtime_error);
+}
+
+}  // namespace

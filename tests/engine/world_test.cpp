@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace {
+
+using engine::Entity;
+using engine::EntityId;
+using engine::World;
+
+const char* kTable =
+    "sprite   box   -  1  50  50  box.svg  -\n"
+    "sprite   fx_sphere  -  1  24  24  s.svg  -\n";
+
+// Records what happens to it, so tests can check the order of events.
+struct Probe : Entity {
+  static inline std::vector<std::string>* log = nullptr;
+  void note(const std::string& what) {
+    if (log) log->push_back(what + " " + std::to_string(id()) + " @" + std::to_string(world().frame()));
+  }
+  void on_create() override { note("create"); }
+  void on_destroy() override { note("destroy"); }
+  void on_timer(int i) override { note("timer" + std::to_string(i)); }
+  void on_press() override { note("press"); }
+  void on_release() override { note("release"); }
+  void on_leave() override { note("leave"); }
+  void on_arrive() override { note("arrive"); }
+};
+
+// On timer 0, goes to another screen and then keeps working in the same handler.
+struct Leaver : Probe {
+  void on_timer(int i) override {
+    Probe::on_timer(i);
+    world().goto_screen("second");
+    note("after-goto on " + world().screen());
+  }
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  WorldTest() : world(engine::PictureTable::parse(kTable)) {
+    Probe::log = &log;
+    world.add_type<Probe>("probe", "box", 0);
+    world.add_type<Leaver>("leaver", "box", 0);
+    world.add_screen({"first", "", "", {}});
+    world.add_screen({"second", "", "", {{"probe", 10, 10}}});
+    world.start("first");
+    log.clear();
+  }
+  ~WorldTest() override { Probe::log = nullptr; }
+
+  std::vector<std::string> log;
+  World world;
+};
+
+TEST_F(WorldTest, TimerSetToOneFiresOnTheNextFrameFromAnyPhase) {
+  Entity& a = world.create("probe", 0, 0);
+  a.set_timer(0, 1);  // set during frame 0
+  world.step();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], "timer0 " + std::to_string(a.id()) + " @1");
+}
+
+TEST_F(WorldTest, TimerSetByAnEarlierEntityDuringTheTimerPhaseWaitsAFrame) {
+  struct Setter : Probe {
+    EntityId target = 0;
+    void on_timer(int) override { world().get(target)->set_timer(3, 1); }
+  };
+  world.add_type<Setter>("setter", "", 0);
+  auto& setter = world.create_as<Setter>("setter", 0, 0);
+  Entity& later = world.create("probe", 0, 0);
+  setter.target = later.id();
+  setter.set_timer(0, 2);
+  world.step();
+  world.step();  // frame 2: setter fires and arms the later entity's timer
+  EXPECT_EQ(later.timer(3), 1);
+  world.step();
+  EXPECT_EQ(log.back(), "timer3 " + std::to_string(later.id()) + " @3");
+}
+
+TEST_F(WorldTest, TimerOfNFramesFiresExactlyNFramesLater) {
+  Entity& a = world.create("probe", 0, 0);
+  a.set_timer(7, 30);
+  for (int i = 0; i < 29; ++i) world.step();
+  EXPECT_EQ(log.size(), 1u);
+  world.step();
+  EXPECT_EQ(log.back(), "timer7 " + std::to_string(a.id()) + " @30");
+}
+
+TEST_F(WorldTest, GotoInsideAHandlerTakesEffectWhenTheHandlerReturns) {
+  Entity& leaver_entity = world.create("leaver", 0, 0);
+  const EntityId leaver = leaver_entity.id();
+  const EntityId sleeper = world.create("probe", 0, 0).id();
+  world.deactivate("probe");
+  leaver_entity.set_timer(0, 1);
+  world.step();
+  // The handler still ran on the old screen after asking to leave it.
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log[2], "timer0 " + std::to_string(leaver) + " @1");
+  EXPECT_EQ(log[3], "after-goto on first " + std::to_string(leaver) + " @1");
+  EXPECT_EQ(world.screen(), "second");
+  // Old entities, the deactivated one included, are gone without destruction handlers.
+  for (const auto& line : log) EXPECT_EQ(line.find("destroy"), std::string::npos) << line;
+  const auto all = world.all_entities();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->type_name(), "probe");
+  EXPECT_GT(all[0]->id(), sleeper);  // a fresh entity of the new screen
+  EXPECT_EQ(all[0]->x, 10);
+  EXPECT_EQ(world.get(sleeper), nullptr);
+}
+
+TEST_F(WorldTest, DeactivatedEntitiesKeepTimersAndAreNotFoundOrCounted) {
+  Entity& a = world.create("probe", 100, 100);
+  a.set_timer(2, 3);
+  world.step();
+  world.deactivate("probe");
+  for (int i = 0; i < 10; ++i) world.step();
+  EXPECT_EQ(a.timer(2), 2);
+  EXPECT_EQ(world.count("probe"), 0);
+  EXPECT_EQ(world.first("probe"), nullptr);
+  EXPECT_EQ(world.find_at("probe", 100, 100), nullptr);
+  world.queue_press(100, 100);
+  world.step();
+  EXPECT_EQ(log.size(), 1u);  // only its creation
+  world.activate("probe");
+  EXPECT_EQ(world.find_at("probe", 100, 100), &a);
+  world.step();
+  world.step();
+  EXPECT_EQ(log.back(), "timer2 " + std::to_string(a.id()) + " @14");
+}
+
+TEST_F(WorldTest, EnumerationFollowsCreationOrder) {
+  std::vector<EntityId> made;
+  for (int i = 0; i < 5; ++i) made.push_back(world.create("probe", i, 0).id());
+  world.destroy(*world.get(made[2]));
+  std::vector<EntityId> seen;
+  world.each("probe", [&](Entity& e) { seen.push_back(e.id()); });
+  EXPECT_EQ(seen, (std::vector<EntityId>{made[0], made[1], made[3], made[4]}));
+  EXPECT_EQ(world.count("probe"), 4);
+}
+
+TEST_F(WorldTest, SlideArrivesExactlyOnTargetWithOneArrival) {
+  Entity& a = world.create("probe", 85, 425);
+  a.slide_to(185, 325, 5);  // two squares diagonally: 141.4 px
+  int frames = 0;
+  while (a.sliding() && frames < 100) {
+    world.step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 29);
+  EXPECT_DOUBLE_EQ(a.x, 185);
+  EXPECT_DOUBLE_EQ(a.y, 325);
+  for (int i = 0; i < 5; ++i) world.step();
+  int arrivals = 0;
+  for (const auto& line : log) arrivals += line.rfind("arrive", 0) == 0;
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovingOff) {
+  Entity& a = world.create("probe", 100, 100);
+  Entity& b = world.create("probe", 110, 100);
+  world.create("probe", 300, 300);
+  world.queue_press(105, 100);
+  world.step();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[3], "press " + std::to_string(a.id()) + " @1");
+  EXPECT_EQ(log[4], "press " + std::to_string(b.id()) + " @1");
+  world.queue_move(131, 100);  // off a (75..125), still on b (85..135)
+  world.step();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[5], "leave " + std::to_string(a.id()) + " @2");
+}
+
+TEST_F(WorldTest, VerticalWrapMotionReentersAtTheOtherEdge) {
+  Entity& a = world.create("probe", 400, -20);
+  a.set_vertical_wrap_speed(-10);  // box is 50 high: wraps once it is 25 px above the top
+  world.step();
+  EXPECT_DOUBLE_EQ(a.y, -30 + 480 + 50);
+}
+
+TEST_F(WorldTest, ParticlesLiveTwentyToThirtyFrames) {
+  engine::ParticleKind kind;
+  kind.speed = 5;
+  kind.direction_max = 359;
+  kind.life_min = 20;
+  kind.life_max = 30;
+  const int system = world.create_particle_system(-5);
+  const int k = world.create_particle_kind(kind);
+  world.burst(system, k, 400, 240, 30);
+  const auto* s = world.particle_system(system);
+  ASSERT_EQ(s->particles().size(), 30u);
+  for (const auto& p : s->particles()) {
+    EXPECT_GE(p.life, 20);
+    EXPECT_LE(p.life, 30);
+  }
+  for (int i = 0; i < 19; ++i) world.step();
+  EXPECT_EQ(s->particles().size(), 30u);
+  for (int i = 0; i < 11; ++i) world.step();
+  EXPECT_TRUE(s->particles().empty());
+}
+
+TEST_F(WorldTest, DrawingOrderIsDepthThenCreation) {
+  Entity& back = world.create("probe", 0, 0);
+  Entity& front = world.create("probe", 1, 0);
+  Entity& middle = world.create("probe", 2, 0);
+  back.depth = 10;
+  front.depth = -10;
+  world.step();
+  const auto& cmds = world.canvas().commands();
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].x, 0);
+  EXPECT_EQ(cmds[1].x, 2);
+  EXPECT_EQ(cmds[2].x, 1);
+  (void)middle;
+}
+
+}  // namespace
