@@ -53,6 +53,8 @@ void World::start(std::string_view screen) {
   goto_screen(screen);
   apply_screen_change();
   compact();
+  draw();  // so frame 0 can be shown at once
+  compact();
 }
 
 void World::step() {

@@ -89,7 +89,13 @@ nlohmann::json table_json(const BoardTable<T>& table) {
   nlohmann::json rows = nlohmann::json::array();
   for (int r = 1; r <= 8; ++r) {
     nlohmann::json row = nlohmann::json::array();
-    for (int c = 1; c <= 8; ++c) row.push_back(table[r][c]);
+    for (int c = 1; c <= 8; ++c) {
+      if constexpr (std::is_same_v<T, EntityId>)
+        row.push_back(table[r][c] == engine::kNoEntity ? nlohmann::json(nullptr)
+                                                       : nlohmann::json(table[r][c]));
+      else
+        row.push_back(table[r][c]);
+    }
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,0 +1,64 @@
+#include "app/dump.h"
+
+#include <cstdio>
+
+namespace app {
+namespace {
+
+std::string hex_colour(engine::Rgb c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c & 0xFFFFFF));
+  return text;
+}
+
+nlohmann::ordered_json entity_json(const engine::World& world, const engine::Entity& e) {
+  nlohmann::json fields = nlohmann::json::object();
+  engine::Fields writer(fields);
+  e.fields(writer);
+  nlohmann::ordered_json picture = nullptr;
+  if (e.picture != engine::kNoPicture) picture = world.pictures()[e.picture].name;
+  return {{"id", e.id()},
+          {"type", e.type_name()},
+          {"x", e.x},
+          {"y", e.y},
+          {"frame", e.frame},
+          {"scale", e.scale},
+          {"alpha", e.alpha},
+          {"depth", e.depth},
+          {"active", e.active()},
+          {"picture", picture},
+          {"fields", nlohmann::ordered_json::parse(fields.dump())}};
+}
+
+nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
+  nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+  for (const engine::DrawCommand& c : canvas.commands()) {
+    if (c.kind != engine::DrawCommand::Kind::text) continue;
+    texts.push_back({{"text", c.text},
+                     {"x", c.x},
+                     {"y", c.y},
+                     {"font", engine::face(c.font).name},
+                     {"color", hex_colour(c.color)}});
+  }
+  return texts;
+}
+
+}  // namespace
+
+nlohmann::ordered_json dump_world(engine::World& world) {
+  nlohmann::json globals = nlohmann::json::object();
+  if (world.globals()) world.globals()->dump(globals);
+  nlohmann::ordered_json entities = nlohmann::ordered_json::array();
+  for (const engine::Entity* e : world.all_entities()) entities.push_back(entity_json(world, *e));
+  nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+  for (const engine::SoundStarted& s : world.take_sounds_started())
+    sounds.push_back({{"sound", s.sound}, {"loop", s.loop}});
+  return {{"frame", world.frame()},
+          {"screen", world.screen()},
+          {"globals", nlohmann::ordered_json::parse(globals.dump())},
+          {"entities", entities},
+          {"texts", texts_json(world.canvas())},
+          {"sounds", sounds}};
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+// numbrel: the numbered game and classic dama, in a window or driven by a script.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/options.h"
+#include "app/record.h"
+#include "app/script.h"
+#include "game/install.h"
+#include "platform/audio.h"
+#include "platform/compositor.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr const char* kVersion = "numbrel 1.0.0";
+
+struct Run {
+  const app::Options& options;
+  engine::World& world;
+  platform::Compositor compositor;
+
+  app::ScriptRunner::Screenshot screenshot() {
+    return [this](const std::string& path, std::string& error) {
+      return compositor.write_png(world.canvas(), path, error);
+    };
+  }
+};
+
+// Runs the script named on the command line; returns the exit status.
+int run_script_file(Run& run, app::ScriptRunner::RunFrame run_frame) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (*run.options.script != "-") {
+    file.open(*run.options.script);
+    if (!file) {
+      std::cerr << "numbrel: cannot read the script '" << *run.options.script << "'\n";
+      return 2;
+    }
+    in = &file;
+  }
+  app::ScriptRunner runner(run.world, std::move(run_frame), run.screenshot(), std::cout);
+  return runner.run(*in, std::cerr);
+}
+
+// Hands the player's pointer to the world, and to the recording if there is one.
+class PlayerInput {
+ public:
+  explicit PlayerInput(app::Recorder* recorder) : recorder_(recorder) {}
+
+  void forward(const platform::WindowInput& input, engine::World& world) {
+    using Kind = platform::PointerEvent::Kind;
+    for (const platform::PointerEvent& p : input.pointer) {
+      switch (p.kind) {
+        case Kind::press:
+          held_ = true;
+          world.queue_press(p.x, p.y);
+          if (recorder_) recorder_->press(p.x, p.y);
+          break;
+        case Kind::release:
+          held_ = false;
+          world.queue_release(p.x, p.y);
+          if (recorder_) recorder_->release(p.x, p.y);
+          break;
+        case Kind::move:
+          world.queue_move(p.x, p.y);
+          // Only moves while held change anything a replay must see (a press dragged off).
+          if (recorder_ && held_) recorder_->move(p.x, p.y);
+          break;
+      }
+    }
+  }
+
+ private:
+  app::Recorder* recorder_;
+  bool held_ = false;
+};
+
+int run_window(Run& run) {
+  std::string error;
+  std::unique_ptr<platform::Window> window = platform::Window::open(run.world.pictures(), error);
+  if (!window) {
+    std::cerr << "numbrel: cannot open a window: " << error << '\n';
+    return 1;
+  }
+  std::unique_ptr<platform::MixerAudio> audio = platform::MixerAudio::open();
+  run.world.set_audio(audio.get());
+
+  app::Recorder recorder;
+  if (run.options.record) {
+    const std::uint64_t seed = run.options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    run.world.random().fix_seed(seed);
+    if (!recorder.open(*run.options.record, seed)) {
+      std::cerr << "numbrel: cannot write '" << *run.options.record << "'\n";
+      return 1;
+    }
+  }
+  PlayerInput player(run.options.record ? &recorder : nullptr);
+  const bool scripted = run.options.script.has_value();
+
+  run.world.start(game::kStartScreen);
+  window->present(run.world.canvas());
+  const auto frame = [&] {
+    const platform::WindowInput input = window->poll();
+    if (input.quit) run.world.end_program();
+    // A scripted run ignores the player, so it plays the same every time.
+    if (!scripted) player.forward(input, run.world);
+    run.world.step();
+    if (run.options.record) recorder.frame();
+    window->present(run.world.canvas());
+    window->pace();
+  };
+
+  int status = 0;
+  if (scripted) {
+    status = run_script_file(run, frame);
+  } else {
+    while (!run.world.ended()) frame();
+  }
+  if (run.options.record) recorder.finish();
+  run.world.set_audio(nullptr);
+  return status;
+}
+
+int run_headless(Run& run) {
+  run.world.start(game::kStartScreen);
+  return run_script_file(run, [&] { run.world.step(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<app::Options> options =
+      app::parse_options(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "numbrel: " << error << '\n' << app::kUsage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::kUsage;
+    return 0;
+  }
+  if (options->version) {
+    std::cout << kVersion << '\n';
+    return 0;
+  }
+  try {
+    std::unique_ptr<engine::World> world = game::make_world();
+    world->set_verbose(options->verbose);
+    if (options->seed) world->random().fix_seed(*options->seed);
+    Run run{*options, *world, platform::Compositor(world->pictures())};
+    return options->headless ? run_headless(run) : run_window(run);
+  } catch (const std::exception& e) {
+    std::cerr << "numbrel: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,153 @@
+#include "platform/raster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "assets/embedded.h"
+
+namespace platform {
+namespace {
+
+// Texts change every second (clocks), so the cache is bounded.
+constexpr size_t kMaxCachedTexts = 256;
+
+Image image_from_surface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Image image;
+  image.width = cairo_image_surface_get_width(surface);
+  image.height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+  for (int row = 0; row < image.height; ++row)
+    std::memcpy(&image.pixels[static_cast<size_t>(row) * static_cast<size_t>(image.width)],
+                data + static_cast<ptrdiff_t>(row) * stride, static_cast<size_t>(image.width) * 4);
+  return image;
+}
+
+}  // namespace
+
+// One TTF_Font per (face, pixel size); the font files are embedded.
+struct Rasterizer::FontCache {
+  std::map<std::pair<bool, int>, TTF_Font*> fonts;
+  bool ready = false;
+
+  FontCache() { ready = TTF_WasInit() || TTF_Init() == 0; }
+  ~FontCache() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  }
+  TTF_Font* get(bool bold, int pixel_size) {
+    if (!ready) return nullptr;
+    auto& slot = fonts[{bold, pixel_size}];
+    if (slot) return slot;
+    const std::string_view data = assets::file(bold ? "fonts/bold.ttf" : "fonts/regular.ttf");
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    slot = TTF_OpenFontRW(rw, 1, pixel_size);
+    return slot;
+  }
+};
+
+Rasterizer::Rasterizer(const engine::PictureTable& pictures)
+    : pictures_(pictures), fonts_(std::make_unique<FontCache>()) {}
+
+Rasterizer::~Rasterizer() = default;
+
+void Rasterizer::set_pixel_scale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  picture_cache_.clear();
+  text_cache_.clear();
+  fonts_ = std::make_unique<FontCache>();
+}
+
+const Image& Rasterizer::picture(engine::PictureRef picture, int frame) {
+  const auto key = std::make_pair(picture, frame);
+  auto it = picture_cache_.find(key);
+  if (it == picture_cache_.end())
+    it = picture_cache_.emplace(key, render_picture(picture, frame)).first;
+  return it->second;
+}
+
+const Image& Rasterizer::text(engine::Font font, const std::string& text, engine::Rgb color) {
+  const auto key = std::make_tuple(font, text, color);
+  auto it = text_cache_.find(key);
+  if (it == text_cache_.end()) {
+    if (text_cache_.size() >= kMaxCachedTexts) text_cache_.clear();
+    it = text_cache_.emplace(key, render_text(font, text, color)).first;
+  }
+  return it->second;
+}
+
+Image Rasterizer::render_picture(engine::PictureRef ref, int frame) const {
+  const engine::Picture& picture = pictures_[ref];
+  const std::string_view source = assets::file("svg/" + picture.file);
+  if (source.empty()) throw std::runtime_error("missing picture file " + picture.file);
+  const int frame_index = frame >= 0 && frame < picture.frames ? frame : 0;
+  const std::string svg =
+      engine::PictureTable::instantiate(picture, frame_index, std::string(source));
+
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  if (!handle) {
+    const std::string why = error ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    throw std::runtime_error("bad picture file " + picture.file + ": " + why);
+  }
+  const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale_)));
+  const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale_)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+  cairo_destroy(cr);
+  g_object_unref(handle);
+  Image image = image_from_surface(surface);
+  cairo_surface_destroy(surface);
+  return image;
+}
+
+Image Rasterizer::render_text(engine::Font font, const std::string& text, engine::Rgb color) {
+  const engine::FontFace& face = engine::face(font);
+  TTF_Font* ttf =
+      fonts_->get(face.bold, std::max(1, static_cast<int>(std::lround(face.pixel_size * scale_))));
+  if (!ttf || text.empty()) return {};
+  const SDL_Color c{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                    static_cast<Uint8>(color), 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text.c_str(), c);
+  if (!rendered) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return {};
+  Image image;
+  image.width = argb->w;
+  image.height = argb->h;
+  image.pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  SDL_LockSurface(argb);
+  for (int row = 0; row < argb->h; ++row) {
+    const auto* src =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
+                                               static_cast<ptrdiff_t>(row) * argb->pitch);
+    std::uint32_t* dst = &image.pixels[static_cast<size_t>(row) * static_cast<size_t>(argb->w)];
+    for (int col = 0; col < argb->w; ++col) {
+      // SDL gives straight alpha; cairo wants it premultiplied.
+      const std::uint32_t p = src[col];
+      const std::uint32_t a = p >> 24;
+      const auto mul = [a](std::uint32_t v) { return (v * a + 127) / 255; };
+      dst[col] =
+          (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/fonts.h"
+#include "engine/pictures.h"
+#include "engine/types.h"
+#include "platform/image.h"
+
+namespace platform {
+
+// Turns pictures and texts into pixels at a given number of device pixels per logical pixel,
+// so art stays sharp at any window size. Results are cached until the scale changes.
+class Rasterizer {
+ public:
+  explicit Rasterizer(const engine::PictureTable& pictures);
+  ~Rasterizer();
+  Rasterizer(const Rasterizer&) = delete;
+  Rasterizer& operator=(const Rasterizer&) = delete;
+
+  void set_pixel_scale(double scale);
+  double pixel_scale() const { return scale_; }
+
+  // A picture's frame, sized to its logical size times the pixel scale.
+  const Image& picture(engine::PictureRef picture, int frame);
+  // A text in one of the game's fonts, white-on-transparent coloured by `color`.
+  const Image& text(engine::Font font, const std::string& text, engine::Rgb color);
+
+ private:
+  struct FontCache;
+  Image render_picture(engine::PictureRef picture, int frame) const;
+  Image render_text(engine::Font font, const std::string& text, engine::Rgb color);
+
+  const engine::PictureTable& pictures_;
+  double scale_ = 1;
+  std::map<std::pair<engine::PictureRef, int>, Image> picture_cache_;
+  std::map<std::tuple<engine::Font, std::string, engine::Rgb>, Image> text_cache_;
+  std::unique_ptr<FontCache> fonts_;
+};
+
+}  // namespace platform
