@@ -1,7 +1,14 @@
 #include "frontend/register.h"
 
+#include "frontend/parts.h"
+
 namespace frontend {
 
-void register_types(engine::World& /*world*/) {}
+void register_types(engine::World& world) {
+  register_startup(world);
+  register_menus(world);
+  register_options(world);
+  register_dialogs(world);
+}
 
 }  // namespace frontend

@@ -1,17 +1,15 @@
-#include "engine/types.h"
+#include "frontend/buttons.h"
 #include "frontend/register.h"
 #include "game/install.h"
 
 namespace frontend {
 namespace {
 
-constexpr double kMidX = engine::kScreenWidth / 2.0;
-
 // Every screen: its two backdrop layers and its entities in creation order.
 const engine::ScreenDef kScreens[] = {
     {game::kStartScreen, "bg_splash", "", {{"splash_null", 0, 0}}},
     {"rm_home", "bg_home", "", {{"logo", kMidX, 170}, {"home_play", kMidX, 330}}},
-    {"rm_menu", "bg_menu", "", {{"multiplayer", kMidX, 220}, {"end_game", kMidX, 290}}},
+    {"rm_menu", "bg_menu", "", {{"multiplayer", kMidX, 220}, {"end_game", kMidX, 410}}},
     {"rm_multi_choice",
      "bg_multi_choice",
      "",

@@ -1,0 +1,61 @@
+#include "engine/number.h"
+#include "frontend/buttons.h"
+#include "frontend/parts.h"
+#include "game/globals.h"
+
+namespace frontend {
+namespace {
+
+// The turn time walks a ring of twelve values: 5, 10, ... 60, then 5 again.
+constexpr int kTurnTimeStep = 5;
+constexpr int kLongestTurnTime = 60;
+
+void longer_turn(engine::World& world) {
+  int& timer = game::globals(world).timer;
+  timer = timer == kLongestTurnTime ? kTurnTimeStep : timer + kTurnTimeStep;
+}
+
+void shorter_turn(engine::World& world) {
+  int& timer = game::globals(world).timer;
+  timer = timer == kTurnTimeStep ? kLongestTurnTime : timer - kTurnTimeStep;
+}
+
+// 1 fixed, 2 random.
+void toggle(int& mode) { mode = mode == 1 ? 2 : 1; }
+void toggle_chip_mode(engine::World& world) { toggle(game::globals(world).chip_mode); }
+void toggle_operator_mode(engine::World& world) { toggle(game::globals(world).operator_mode); }
+
+const ButtonSpec kOptionButtons[] = {
+    {"incre", longer_turn},          {"decre", shorter_turn},
+    {"chip_next", toggle_chip_mode}, {"ope_next", toggle_operator_mode},
+    {"start", nullptr, "rm_game"},   {"back_customize", nullptr, "rm_multi_choice"},
+};
+
+constexpr engine::Rgb kValueColour = 0xC0C0C0;
+
+const char* layout_name(int mode) { return mode == 1 ? "FIXED" : "RANDOM"; }
+
+// Draws the three option values afresh every frame, so a change shows on the next frame.
+class Values : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override {
+    const game::Globals& g = game::globals(world());
+    text(canvas, engine::format_number(g.timer), 410, 285);
+    text(canvas, layout_name(g.operator_mode), 574, 370);
+    text(canvas, layout_name(g.chip_mode), 260, 370);
+  }
+
+ private:
+  static void text(engine::Canvas& canvas, std::string value, float x, float y) {
+    canvas.text(engine::Font::font1, std::move(value), x, y, kValueColour);
+  }
+};
+
+}  // namespace
+
+void register_options(engine::World& world) {
+  add_buttons(world, kOptionButtons, kMenuDepth);
+  world.add_type<Values>("values", "", kMenuDepth);
+}
+
+}  // namespace frontend

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/world.h"
+
+// The front end's types, registered by job.
+namespace frontend {
+
+void register_startup(engine::World& world);
+void register_menus(engine::World& world);
+void register_options(engine::World& world);
+void register_dialogs(engine::World& world);
+
+}  // namespace frontend

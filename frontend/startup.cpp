@@ -1,0 +1,73 @@
+#include "frontend/parts.h"
+#include "frontend/theme.h"
+#include "game/globals.h"
+
+namespace frontend {
+namespace {
+
+using game::Globals;
+
+struct Default {
+  int Globals::*global;
+  int value;
+};
+
+// The program-wide defaults. The chip, board and sidebar picture ids are left to the theme
+// mapping, which start-up applies to the default choices.
+constexpr Default kDefaults[] = {
+    {&Globals::timer, 60},
+    {&Globals::chip_mode, 1},
+    {&Globals::operator_mode, 1},
+    {&Globals::timerr, 60},
+    {&Globals::achips1, 1},
+    {&Globals::achips2, 1},
+    {&Globals::aboard, 1},
+    {&Globals::asidebar, 1},
+    {&Globals::snd, 1},
+    {&Globals::music, 1},
+    {&Globals::chip_color1, 1},
+    {&Globals::chip_color2, 0},
+    {&Globals::dama_restrict_eat, 0},
+    {&Globals::dama_eat, 0},
+    {&Globals::tutorial_numbrel, 1},
+    {&Globals::chip1_tuts, 75},
+    {&Globals::chip1_dama_tuts, 76},
+    {&Globals::chip2_tuts, 84},
+    {&Globals::chip2a_tuts, 84},
+    {&Globals::light1_tuts, 2},
+    {&Globals::light2_tuts, 3},
+    {&Globals::can_move, 1},
+};
+
+// The top five and the score being entered.
+constexpr engine::Fraction Globals::*kScores[] = {&Globals::score1, &Globals::score2,
+                                                  &Globals::score3, &Globals::score4,
+                                                  &Globals::score5, &Globals::newscore};
+
+constexpr int kSplashFrames = 30;
+
+void set_defaults(Globals& g) {
+  for (const Default& d : kDefaults) g.*d.global = d.value;
+  for (auto score : kScores) g.*score = 0;
+}
+
+// Sets the program up, starts the music for the whole run and opens the home screen half a
+// second later.
+class Splash : public engine::Entity {
+ public:
+  void on_create() override {
+    Globals& g = game::globals(world());
+    set_defaults(g);
+    world().random().reseed_from_clock();
+    apply_theme(g);
+    world().play_sound("snd_bgmusic", true);
+    set_timer(0, kSplashFrames);
+  }
+  void on_timer(int /*index*/) override { world().goto_screen("rm_home"); }
+};
+
+}  // namespace
+
+void register_startup(engine::World& world) { world.add_type<Splash>("splash_null", "", 0); }
+
+}  // namespace frontend

@@ -1,0 +1,44 @@
+#include "frontend/theme.h"
+
+#include <span>
+
+namespace frontend {
+namespace {
+
+struct ChipSet {
+  int man, crowned;
+};
+
+// Indexed by choice - 1.
+constexpr ChipSet kPlayer1Chips[] = {{75, 76}, {77, 78}, {79, 80}};
+constexpr ChipSet kPlayer2Chips[] = {{82, 83}, {84, 85}, {86, 87}};
+constexpr int kBoards[] = {3, 4};
+constexpr int kSidebars[] = {1, 2};
+
+template <class T>
+const T* choose(std::span<const T> options, int choice) {
+  if (choice < 1 || choice > static_cast<int>(options.size())) return nullptr;
+  return &options[static_cast<size_t>(choice - 1)];
+}
+
+void apply_chips(std::span<const ChipSet> sets, int choice, int& man, int& crowned) {
+  if (const ChipSet* set = choose(sets, choice)) {
+    man = set->man;
+    crowned = set->crowned;
+  }
+}
+
+void apply_picture(std::span<const int> pictures, int choice, int& picture) {
+  if (const int* chosen = choose(pictures, choice)) picture = *chosen;
+}
+
+}  // namespace
+
+void apply_theme(game::Globals& g) {
+  apply_chips(kPlayer1Chips, g.achips1, g.chips1, g.chips1_dama);
+  apply_chips(kPlayer2Chips, g.achips2, g.chips2, g.chips2_dama);
+  apply_picture(kBoards, g.aboard, g.board);
+  apply_picture(kSidebars, g.asidebar, g.sidebar);
+}
+
+}  // namespace frontend

@@ -1,0 +1,142 @@
+#include "tests/frontend/fixture.h"
+
+namespace frontend_test {
+namespace {
+
+struct Edge {
+  const char* screen;
+  const char* button;
+  const char* leads_to;
+};
+
+const Edge kGraph[] = {
+    {"rm_home", "home_play", "rm_menu"},
+    {"rm_menu", "multiplayer", "rm_multi_choice"},
+    {"rm_multi_choice", "back", "rm_menu"},
+    {"rm_multi_choice", "customize", "rm_customize"},
+    {"rm_customize", "back_customize", "rm_multi_choice"},
+};
+
+using Navigation = FrontEnd;
+
+TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
+  for (const Edge& e : kGraph) {
+    SCOPED_TRACE(e.button);
+    open(e.screen);
+    world->take_sounds_started();
+    click(e.button);
+    EXPECT_EQ(world->screen(), e.leads_to);
+    EXPECT_EQ(clicks_heard(), 1);
+  }
+}
+
+TEST_F(Navigation, TheMenuOffersOnlyButtonsThatLeadSomewhere) {
+  open("rm_menu");
+  for (const char* absent : {"singleplayer", "settings", "tuts", "leaderboards"})
+    EXPECT_EQ(world->first(absent), nullptr) << absent;
+  EXPECT_NE(world->first("multiplayer"), nullptr);
+  EXPECT_NE(world->first("end_game"), nullptr);
+}
+
+struct Growth {
+  const char* screen;
+  const char* button;
+  double scale;
+};
+
+const Growth kGrowths[] = {
+    {"rm_home", "home_play", 1.25},  {"rm_menu", "multiplayer", 1.25},
+    {"rm_menu", "end_game", 1.05},   {"rm_multi_choice", "customize", 1.25},
+    {"rm_customize", "incre", 1.25}, {"rm_customize", "decre", 1.25},
+};
+
+TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
+  for (const Growth& g : kGrowths) {
+    SCOPED_TRACE(g.button);
+    open(g.screen);
+    engine::Entity& button = entity(g.button);
+    world->queue_press(button.x, button.y);
+    run(1);
+    EXPECT_DOUBLE_EQ(button.scale, g.scale);
+    EXPECT_EQ(world->screen(), g.screen);
+    world->queue_release(button.x, button.y);
+    run(1);
+    if (world->get(button.id())) {
+      EXPECT_DOUBLE_EQ(button.scale, 1);
+    }
+  }
+}
+
+TEST_F(Navigation, PressingAndMovingOffDoesNothing) {
+  open("rm_customize");
+  engine::Entity& incre = entity("incre");
+  world->take_sounds_started();
+  world->queue_press(incre.x, incre.y);
+  world->queue_move(incre.x + 100, incre.y);
+  run(1);
+  EXPECT_DOUBLE_EQ(incre.scale, 1);
+  world->queue_release(incre.x + 100, incre.y);
+  run(1);
+  EXPECT_EQ(globals().timer, 60);
+  EXPECT_EQ(clicks_heard(), 0);
+}
+
+TEST_F(Navigation, ReleasingOverAButtonActsEvenWhenThePressBeganElsewhere) {
+  open("rm_customize");
+  const engine::Entity& incre = entity("incre");
+  world->queue_press(100, 100);
+  run(1);
+  world->queue_move(incre.x, incre.y);
+  world->queue_release(incre.x, incre.y);
+  run(1);
+  EXPECT_EQ(globals().timer, 5);
+  EXPECT_EQ(clicks_heard(), 1);
+}
+
+using ExitConfirmation = FrontEnd;
+
+TEST_F(ExitConfirmation, FreezesTheMenuUnderItsDialog) {
+  open("rm_menu");
+  click("end_game");
+  EXPECT_EQ(world->count("multiplayer"), 0);
+  const struct {
+    const char* type;
+    double y;
+  } dialog[] = {{"white", 240}, {"confirmation_exit", 175}, {"yes", 225}, {"no", 275}};
+  for (const auto& d : dialog) {
+    ASSERT_EQ(world->count(d.type), 1) << d.type;
+    EXPECT_EQ(entity(d.type).x, 400) << d.type;
+    EXPECT_EQ(entity(d.type).y, d.y) << d.type;
+  }
+  EXPECT_DOUBLE_EQ(entity("white").alpha, 0.8);
+}
+
+TEST_F(ExitConfirmation, OpensOnceHoweverOftenQuitIsPressed) {
+  open("rm_menu");
+  click("end_game");
+  click("end_game");
+  EXPECT_EQ(world->count("white"), 1);
+  EXPECT_EQ(world->count("yes"), 1);
+}
+
+TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
+  open("rm_menu");
+  click("end_game");
+  click("no");
+  for (const char* gone : {"white", "confirmation_exit", "yes", "no"})
+    EXPECT_EQ(world->count(gone), 0) << gone;
+  click("multiplayer");
+  EXPECT_EQ(world->screen(), "rm_multi_choice");
+}
+
+TEST_F(ExitConfirmation, YesEndsTheProgramWithoutAClick) {
+  open("rm_menu");
+  click("end_game");
+  clicks_heard();
+  click("yes");
+  EXPECT_TRUE(world->ended());
+  EXPECT_EQ(clicks_heard(), 0);
+}
+
+}  // namespace
+}  // namespace frontend_test

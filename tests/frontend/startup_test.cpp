@@ -1,0 +1,117 @@
+#include <nlohmann/json.hpp>
+
+#include "frontend/theme.h"
+#include "tests/frontend/fixture.h"
+
+namespace frontend_test {
+namespace {
+
+struct Expected {
+  const char* global;
+  double value;
+};
+
+// Every value start-up sets, with the picture ids the theme mapping gives choices 1, 1, 1, 1.
+const Expected kDefaults[] = {
+    {"timer", 60},
+    {"chip_mode", 1},
+    {"operator_mode", 1},
+    {"timerr", 60},
+    {"achips1", 1},
+    {"achips2", 1},
+    {"chips1", 75},
+    {"chips1_dama", 76},
+    {"chips2", 82},
+    {"chips2_dama", 83},
+    {"aboard", 1},
+    {"board", 3},
+    {"asidebar", 1},
+    {"sidebar", 1},
+    {"snd", 1},
+    {"music", 1},
+    {"score1", 0},
+    {"score2", 0},
+    {"score3", 0},
+    {"score4", 0},
+    {"score5", 0},
+    {"newscore", 0},
+    {"chip_color1", 1},
+    {"chip_color2", 0},
+    {"dama_restrict_eat", 0},
+    {"dama_eat", 0},
+    {"tutorial_numbrel", 1},
+    {"chip1_tuts", 75},
+    {"chip1_dama_tuts", 76},
+    {"chip2_tuts", 84},
+    {"chip2a_tuts", 84},
+    {"light1_tuts", 2},
+    {"light2_tuts", 3},
+    {"can_move", 1},
+};
+
+using Startup = FrontEnd;
+
+TEST_F(Startup, SetsEveryDefaultWhateverTheValuesBefore) {
+  for (const Expected& e : kDefaults)
+    ASSERT_TRUE(world->globals()->set(e.global, "-7")) << e.global;
+  launch();
+  nlohmann::json dump;
+  world->globals()->dump(dump);
+  for (const Expected& e : kDefaults)
+    EXPECT_EQ(dump.at(e.global).get<double>(), e.value) << e.global;
+}
+
+TEST_F(Startup, StartsTheMusicLoopingOnceForTheWholeRun) {
+  launch();
+  const auto started = world->take_sounds_started();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].sound, "snd_bgmusic");
+  EXPECT_TRUE(started[0].loop);
+  run(31);
+  click("home_play");
+  for (const engine::SoundStarted& s : world->take_sounds_started())
+    EXPECT_NE(s.sound, "snd_bgmusic");
+}
+
+TEST_F(Startup, ShowsHomeExactlyThirtyFramesAfterLaunch) {
+  launch();
+  run(29);
+  EXPECT_EQ(world->screen(), game::kStartScreen);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_home");
+  EXPECT_EQ(world->frame(), 30);
+}
+
+struct ThemeCase {
+  int achips1, achips2, aboard, asidebar;
+  int chips1, chips1_dama, chips2, chips2_dama, board, sidebar;
+};
+
+// Ids start at 0; a choice outside the mapping leaves its ids at 0.
+const ThemeCase kThemes[] = {
+    {1, 1, 1, 1, 75, 76, 82, 83, 3, 1},
+    {2, 3, 2, 2, 77, 78, 86, 87, 4, 2},
+    {3, 2, 1, 2, 79, 80, 84, 85, 3, 2},
+    {4, 0, 3, 0, 0, 0, 0, 0, 0, 0},
+};
+
+TEST(ThemeMapping, TurnsChoicesIntoPictureIds) {
+  for (const ThemeCase& c : kThemes) {
+    game::Globals g;
+    g.achips1 = c.achips1;
+    g.achips2 = c.achips2;
+    g.aboard = c.aboard;
+    g.asidebar = c.asidebar;
+    frontend::apply_theme(g);
+    SCOPED_TRACE(testing::Message() << c.achips1 << c.achips2 << c.aboard << c.asidebar);
+    EXPECT_EQ(g.chips1, c.chips1);
+    EXPECT_EQ(g.chips1_dama, c.chips1_dama);
+    EXPECT_EQ(g.chips2, c.chips2);
+    EXPECT_EQ(g.chips2_dama, c.chips2_dama);
+    EXPECT_EQ(g.board, c.board);
+    EXPECT_EQ(g.sidebar, c.sidebar);
+  }
+}
+
+}  // namespace
+}  // namespace frontend_test
