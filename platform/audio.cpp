@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "assets/embedded.h"
 
@@ -13,9 +17,17 @@ namespace {
 // The music sits well below the effects.
 float level_of(std::string_view sound) { return sound == "snd_bgmusic" ? 0.35f : 0.9f; }
 
+// Without sound hardware ALSA fills the terminal with complaints; sound servers may still
+// be there, so only those are tried.
+void skip_alsa_without_hardware() {
+  if (std::getenv("SDL_AUDIODRIVER") || access("/dev/snd", F_OK) == 0) return;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
+  skip_alsa_without_hardware();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
