@@ -1,7 +1,12 @@
 #include "board/register.h"
 
+#include "board/board.h"
+
 namespace board {
 
-void register_types(engine::World& /*world*/) {}
+void register_types(engine::World& world) {
+  world.add_type<Square>("grid", "grid", kSquareDepth);
+  world.add_type<engine::Entity>("active_chip", "active_chip", kMarkerDepth);
+}
 
 }  // namespace board

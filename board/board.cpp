@@ -1,0 +1,74 @@
+#include "board/board.h"
+
+#include "game/globals.h"
+
+namespace board {
+
+void Square::on_press() {
+  world().debug("square ", x_id, ",", y_id, " holds ", game::globals(world()).grid[y_id][x_id]);
+}
+
+void Square::fields(engine::Fields& out) const {
+  out.number("x_id", x_id);
+  out.number("y_id", y_id);
+}
+
+void create_board(engine::World& world, double origin_x, double origin_y, double size) {
+  game::Globals& g = game::globals(world);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      g.grid[row][column] = kEmpty;
+      auto& s =
+          world.create_as<Square>("grid", origin_x + size * column, origin_y + size * (9 - row));
+      s.x_id = column;
+      s.y_id = row;
+      s.frame = playable(column, row) ? 1 : 0;
+      g.tile[row][column] = s.id();
+    }
+  }
+}
+
+Square& square(engine::World& world, int column, int row) {
+  return *world.get_as<Square>(game::globals(world).tile[row][column]);
+}
+
+void set_up_side(engine::World& world, int side, SideEffect effect) {
+  engine::ParticleKind kind;
+  kind.shape = effect.shape;
+  kind.color = effect.color;
+  kind.size_min = 0.3f;
+  kind.size_max = 0.8f;
+  kind.speed = 5;
+  kind.direction_min = 0;
+  kind.direction_max = 359;
+  kind.orientation_min = 0;
+  kind.orientation_max = 359;
+  kind.life_min = 20;
+  kind.life_max = 30;
+  kind.alpha_start = 0.7f;
+  kind.alpha_end = 0.5f;
+
+  game::Globals& g = game::globals(world);
+  const int system = world.create_particle_system(kParticleDepth);
+  const int particle_kind = world.create_particle_kind(kind);
+  if (side == kFirstSide) {
+    g.s_fx = system;
+    g.chip_fx = particle_kind;
+    g.turn = 1;
+  } else {
+    g.s_fx1 = system;
+    g.chip_fx1 = particle_kind;
+    g.turn = 0;
+  }
+  g.touch_move = 0;
+}
+
+void global_game(engine::World& world) {
+  set_up_side(world, kFirstSide, {engine::ParticleShape::flare, 0x0000FF});
+}
+
+void global_game1(engine::World& world) {
+  set_up_side(world, kSecondSide, {engine::ParticleShape::snowflake, 0xFF0000});
+}
+
+}  // namespace board

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/particles.h"
+#include "engine/world.h"
+
+namespace board {
+
+// Occupancy codes of `global.grid`; the sides use the same numbers.
+inline constexpr int kEmpty = 0;
+inline constexpr int kFirstSide = 1;
+inline constexpr int kSecondSide = 2;
+
+inline constexpr int kRows = 8;
+inline constexpr int kColumns = 8;
+
+inline constexpr int kSquareDepth = 100;
+inline constexpr int kMarkerDepth = 40;
+inline constexpr int kParticleDepth = -5;
+
+inline bool on_board(int column, int row) {
+  return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
+}
+inline bool playable(int column, int row) { return (column + row) % 2 == 1; }
+inline int opponent(int side) { return side == kFirstSide ? kSecondSide : kFirstSide; }
+
+// A square of the board; its position is where everything on it stands.
+class Square : public engine::Entity {
+ public:
+  int x_id = 0;
+  int y_id = 0;
+
+  void on_press() override;
+  void fields(engine::Fields& out) const override;
+};
+
+// Lays out the 8 x 8 squares (row r, column c at origin + size * (c, 9 - r)), fills
+// `global.tile` and empties `global.grid`.
+void create_board(engine::World& world, double origin_x, double origin_y, double size);
+
+// The square entity at a place; the board must have been created.
+Square& square(engine::World& world, int column, int row);
+
+// The removal effect of one side: its particle system and kind, in the globals of that side.
+struct SideEffect {
+  engine::ParticleShape shape;
+  engine::Rgb color;
+};
+// Creates the side's effect and gives that side the move.
+void set_up_side(engine::World& world, int side, SideEffect effect);
+
+// The numbered game's pair; whichever runs last moves first.
+void global_game(engine::World& world);
+void global_game1(engine::World& world);
+
+}  // namespace board

@@ -1,0 +1,105 @@
+#include "numbered/setup.h"
+
+#include "board/board.h"
+#include "game/globals.h"
+#include "numbered/pieces.h"
+#include "numbered/sides.h"
+
+namespace numbered {
+namespace {
+
+constexpr int kRandom = 2;  // option value that asks for a random choice
+
+// The five layouts, each row's signs from left to right over its playable columns.
+constexpr int kLayoutSigns[5][4][4] = {
+    {{0, 1, 3, 2}, {1, 0, 2, 3}, {3, 2, 0, 1}, {2, 3, 1, 0}},
+    {{3, 0, 1, 2}, {2, 1, 0, 3}, {2, 3, 1, 0}, {3, 1, 0, 2}},
+    {{2, 0, 3, 1}, {1, 2, 0, 3}, {2, 1, 0, 3}, {3, 2, 1, 0}},
+    {{1, 3, 2, 0}, {3, 2, 0, 1}, {1, 2, 3, 0}, {1, 2, 3, 0}},
+    {{1, 0, 2, 3}, {1, 2, 3, 0}, {1, 3, 1, 0}, {1, 2, 3, 0}},
+};
+
+// Playable columns of a row, left to right.
+std::array<int, 4> playable_columns(int row) {
+  return row % 2 == 1 ? std::array{2, 4, 6, 8} : std::array{1, 3, 5, 7};
+}
+
+Layout layout(int index) {
+  Layout table{};
+  for (int row = 1; row <= 4; ++row) {
+    const auto columns = playable_columns(row);
+    for (int k = 0; k < 4; ++k) table[row][columns[k]] = kLayoutSigns[index][row - 1][k];
+  }
+  return table;
+}
+
+Layout choose_layout(engine::World& world) {
+  if (game::globals(world).operator_mode != kRandom) return call_operator();
+  using Routine = Layout (*)();
+  constexpr Routine kRandomLayouts[] = {call_operator1, call_operator2, call_operator3,
+                                        call_operator4};
+  const int drawn = world.random().range(1, 4);
+  world.debug("operator layout ", drawn);
+  return kRandomLayouts[drawn - 1]();
+}
+
+Numbers choose_numbers(engine::World& world) {
+  if (game::globals(world).chip_mode != kRandom) return kFixedNumbers;
+  return random_numbers(world.random());
+}
+
+void place_chip(engine::World& world, const Side& side, const board::Square& at, int number) {
+  game::Globals& g = game::globals(world);
+  auto& chip = world.create_as<NumberedChip>(side.chip_type, at.x, at.y);
+  chip.picture = world.pictures().sprite_by_id(g.*side.man_picture);
+  chip.frame = number;
+  chip.x_id = at.x_id;
+  chip.y_id = at.y_id;
+  g.grid[at.y_id][at.x_id] = side.code;
+  g.chip = chip.id();
+}
+
+}  // namespace
+
+Layout call_operator() { return layout(0); }
+Layout call_operator1() { return layout(1); }
+Layout call_operator2() { return layout(2); }
+Layout call_operator3() { return layout(3); }
+Layout call_operator4() { return layout(4); }
+
+// Draws each entry until it differs from all the earlier ones, checking from the first again
+// after every clash.
+Numbers random_numbers(engine::Random& random) {
+  Numbers numbers{};
+  numbers[0] = random.range(1, 12);
+  for (size_t k = 1; k < numbers.size(); ++k) {
+    int candidate = random.range(1, 12);
+    for (size_t earlier = 0; earlier < k;) {
+      if (candidate == numbers[earlier]) {
+        candidate = random.range(1, 12);
+        earlier = 0;
+      } else {
+        ++earlier;
+      }
+    }
+    numbers[k] = candidate;
+  }
+  return numbers;
+}
+
+void create_chips(engine::World& world) {
+  world.random().reseed_from_clock();
+  const Layout signs = choose_layout(world);
+  const Numbers numbers = choose_numbers(world);
+  size_t front = 0, back = numbers.size();
+  for (int row = 1; row <= board::kRows; ++row) {
+    for (int column : playable_columns(row)) {
+      const board::Square& at = board::square(world, column, row);
+      world.create("operator", at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
+      if (row <= 3) place_chip(world, kBlue, at, numbers[front++]);
+      if (row >= 6) place_chip(world, kRed, at, numbers[--back]);
+    }
+  }
+}
+
+}  // namespace numbered

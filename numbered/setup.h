@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include "engine/random.h"
+#include "engine/world.h"
+
+namespace numbered {
+
+// Operator codes, also the frames of the `operator` picture.
+enum Operator { kPlus = 0, kMinus = 1, kTimes = 2, kDivide = 3 };
+
+// An operator layout, indexed [layout row 1..4][column 1..8]; only the playable columns of
+// each row are filled. Board rows 5 to 8 repeat layout rows 1 to 4.
+using Layout = std::array<std::array<int, 9>, 5>;
+
+Layout call_operator();
+Layout call_operator1();
+Layout call_operator2();
+Layout call_operator3();
+Layout call_operator4();
+
+// Chip numbers: the first side takes them from the front, the second from the back.
+using Numbers = std::array<int, 12>;
+inline constexpr Numbers kFixedNumbers{12, 9, 5, 3, 1, 4, 11, 8, 10, 7, 2, 6};
+Numbers random_numbers(engine::Random& random);
+
+// Places the 32 signs and the 24 chips on a board made by `create_board`, by the operator and
+// chip options.
+void create_chips(engine::World& world);
+
+}  // namespace numbered
