@@ -1,0 +1,142 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "board/board.h"
+#include "engine/world.h"
+#include "game/globals.h"
+#include "game/install.h"
+#include "numbered/pieces.h"
+
+namespace numbered_test {
+
+// A square by (column, row), as the tests write it.
+struct At {
+  int column, row;
+  friend bool operator==(At, At) = default;
+  friend bool operator<(At a, At b) {
+    return std::tie(a.column, a.row) < std::tie(b.column, b.row);
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, At at) {
+  return out << "(" << at.column << "," << at.row << ")";
+}
+
+// The two-player numbered match on `rm_game`, entered as a player would from the start-up
+// screen; a test may clear the chips and set up its own position.
+class Match : public ::testing::Test {
+ protected:
+  Match() : world(game::make_world()) {
+    world->random().fix_seed(7);
+    world->start(game::kStartScreen);
+  }
+
+  // Enters `rm_game` during the next frame; that frame is the match's first.
+  void enter_match() {
+    world->queue_goto("rm_game");
+    run(1);
+  }
+
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) world->step();
+  }
+
+  game::Globals& g() { return game::globals(*world); }
+
+  static double x_of(At at) { return 35 + 50.0 * at.column; }
+  static double y_of(At at) { return 25 + 50.0 * (9 - at.row); }
+
+  // Removes every chip, leaving the squares and signs.
+  void clear_chips() {
+    world->destroy_all("blue_chip");
+    world->destroy_all("red_chip");
+    run(1);
+  }
+
+  numbered::NumberedChip& place(const numbered::Side& side, At at, int number,
+                                bool crowned = false) {
+    auto& chip = world->create_as<numbered::NumberedChip>(side.chip_type, x_of(at), y_of(at));
+    chip.picture =
+        world->pictures().sprite_by_id(g().*(crowned ? side.crown_picture : side.man_picture));
+    chip.frame = number;
+    chip.x_id = at.column;
+    chip.y_id = at.row;
+    chip.is_dama = crowned ? 1 : 0;
+    g().grid[at.row][at.column] = side.code;
+    return chip;
+  }
+
+  numbered::NumberedChip* chip_at(std::string_view type, At at) {
+    return static_cast<numbered::NumberedChip*>(world->find_at(type, x_of(at), y_of(at)));
+  }
+
+  // A press on a square; chips and lights act on press.
+  void press(At at) {
+    world->queue_press(x_of(at), y_of(at));
+    run(1);
+  }
+
+  void click(double x, double y) {
+    world->queue_press(x, y);
+    run(1);
+    world->queue_release(x, y);
+    run(1);
+  }
+
+  std::vector<numbered::NumberedLight*> lights(std::string_view type) {
+    std::vector<numbered::NumberedLight*> found;
+    world->each(type, [&](engine::Entity& e) {
+      found.push_back(static_cast<numbered::NumberedLight*>(&e));
+    });
+    return found;
+  }
+
+  numbered::NumberedLight* light_at(std::string_view type, At at) {
+    for (numbered::NumberedLight* l : lights(type))
+      if (l->x_id == at.column && l->y_id == at.row) return l;
+    return nullptr;
+  }
+
+  // Waits until no chip slides any more.
+  void settle() {
+    for (int i = 0; i < 200; ++i) {
+      bool moving = false;
+      for (const char* type : {"blue_chip", "red_chip"})
+        world->each(type,
+                    [&](engine::Entity& e) { moving = moving || e.sliding() || e.timer(0) > 0; });
+      if (!moving) return;
+      run(1);
+    }
+    FAIL() << "chips never settled";
+  }
+
+  std::vector<engine::DrawCommand> texts(engine::Font font) const {
+    std::vector<engine::DrawCommand> found;
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::text && c.font == font) found.push_back(c);
+    return found;
+  }
+
+  // The text drawn in the last frame with its top at (x, y), or "" if none.
+  std::string text_at(double x, double y) const {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::text && c.x == x && c.y == y) return c.text;
+    return "";
+  }
+
+  int sounds(std::string_view name) {
+    int n = 0;
+    for (const engine::SoundStarted& s : world->take_sounds_started()) n += s.sound == name;
+    return n;
+  }
+
+  std::unique_ptr<engine::World> world;
+};
+
+}  // namespace numbered_test
