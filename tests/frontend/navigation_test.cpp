@@ -15,6 +15,8 @@ const Edge kGraph[] = {
     {"rm_multi_choice", "back", "rm_menu"},
     {"rm_multi_choice", "customize", "rm_customize"},
     {"rm_customize", "back_customize", "rm_multi_choice"},
+    {"rm_customize", "start", "rm_game"},
+    {"rm_multi_choice", "classic", "rm_game"},
 };
 
 using Navigation = FrontEnd;
@@ -45,9 +47,10 @@ struct Growth {
 };
 
 const Growth kGrowths[] = {
-    {"rm_home", "home_play", 1.25},  {"rm_menu", "multiplayer", 1.25},
-    {"rm_menu", "end_game", 1.05},   {"rm_multi_choice", "customize", 1.25},
-    {"rm_customize", "incre", 1.25}, {"rm_customize", "decre", 1.25},
+    {"rm_home", "home_play", 1.25},   {"rm_menu", "multiplayer", 1.25},
+    {"rm_menu", "end_game", 1.05},    {"rm_multi_choice", "customize", 1.25},
+    {"rm_customize", "incre", 1.25},  {"rm_customize", "decre", 1.25},
+    {"rm_game", "pause_multi", 1.05},
 };
 
 TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
@@ -91,6 +94,32 @@ TEST_F(Navigation, ReleasingOverAButtonActsEvenWhenThePressBeganElsewhere) {
   run(1);
   EXPECT_EQ(globals().timer, 5);
   EXPECT_EQ(clicks_heard(), 1);
+}
+
+TEST_F(Navigation, StandardMatchFixesBothLayoutsAndKeepsTheChosenTurnTime) {
+  open("rm_customize");
+  for (int i = 0; i < 6; ++i) click("decre");
+  click("chip_next");
+  click("ope_next");
+  click("back_customize");
+  click("classic");
+  ASSERT_EQ(world->screen(), "rm_game");
+  EXPECT_EQ(globals().timer, 30);
+  EXPECT_EQ(globals().time, 30);
+  EXPECT_EQ(globals().chip_mode, 1);
+  EXPECT_EQ(globals().operator_mode, 1);
+}
+
+TEST_F(Navigation, StartOpensAMatchWithTheChosenOptions) {
+  open("rm_customize");
+  click("incre");
+  click("chip_next");
+  click("ope_next");
+  click("start");
+  ASSERT_EQ(world->screen(), "rm_game");
+  EXPECT_EQ(globals().time, 5);
+  EXPECT_EQ(globals().chip_mode, 2);
+  EXPECT_EQ(globals().operator_mode, 2);
 }
 
 using ExitConfirmation = FrontEnd;

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/world.h"
+
+namespace frontend {
+
+// The keys the game understands; the window maps its key events to these.
+enum class Key { escape, enter, left, right };
+
+// Clicks the on-screen button the key stands for on the current screen, as the mouse would
+// on the next frame, so a key changes nothing a click could not. False if the key means
+// nothing here.
+bool on_key(engine::World& world, Key key);
+
+}  // namespace frontend

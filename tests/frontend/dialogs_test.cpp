@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "tests/frontend/fixture.h"
+
+namespace frontend_test {
+namespace {
+
+const char* const kFrozen[] = {"blue_chip",   "red_chip",     "pause_multi",
+                               "game_null",   "player_turn2", "player_turn1",
+                               "active_chip", "blue_light",   "red_light"};
+
+bool frozen(std::string_view type) {
+  return std::find(std::begin(kFrozen), std::end(kFrozen), type) != std::end(kFrozen);
+}
+
+// A two-player numbered match a few seconds in, with player 1's front chip selected so that
+// its lights and marker are on the board.
+class Dialogs : public FrontEnd {
+ protected:
+  void SetUp() override {
+    open("rm_game");
+    run(150);
+    select_front_blue_chip();
+    ASSERT_GT(world->count("blue_light"), 0);
+    ASSERT_GT(world->count("active_chip"), 0);
+  }
+
+  void select_front_blue_chip() {
+    const std::vector<engine::Entity*> chips = world->list("blue_chip");
+    const engine::Entity* front =
+        *std::min_element(chips.begin(), chips.end(), [](auto* a, auto* b) { return a->y < b->y; });
+    world->queue_press(front->x, front->y);
+    world->queue_release(front->x, front->y);
+    run(1);
+  }
+
+  // The match clock, the turn clock and the frames left until the controller's next tick.
+  struct Clocks {
+    int minute, second, time, frames_to_tick;
+    bool operator==(const Clocks&) const = default;
+  };
+  Clocks clocks() {
+    return {globals().minute, globals().second, globals().time, controller().timer(0)};
+  }
+  const engine::Entity& controller() {
+    for (const engine::Entity* e : world->all_entities())
+      if (e->type_name() == "game_null") return *e;
+    throw std::runtime_error("no game_null");
+  }
+
+  // Whether the entity of this type at this position is shown and active.
+  void expect_shown(const char* type, double x, double y) {
+    ASSERT_EQ(world->count(type), 1) << type;
+    EXPECT_EQ(entity(type).x, x) << type;
+    EXPECT_EQ(entity(type).y, y) << type;
+  }
+  void expect_pause_menu() {
+    expect_shown("resume_multi", 400, 175);
+    expect_shown("surrender", 400, 250);
+    for (const char* gone : {"confirmation_multi", "yes_multi", "no_multi"})
+      EXPECT_EQ(world->count(gone), 0) << gone;
+  }
+  void expect_confirmation() {
+    expect_shown("confirmation_multi", 400, 175);
+    expect_shown("yes_multi", 400, 225);
+    expect_shown("no_multi", 400, 275);
+    for (const char* gone : {"resume_multi", "surrender"}) EXPECT_EQ(world->count(gone), 0) << gone;
+  }
+};
+
+TEST_F(Dialogs, PauseFreezesExactlyTheMatchTypesUnderTheOverlay) {
+  click("pause_multi");
+  EXPECT_EQ(globals().paused, 1);
+  expect_shown("white", 400, 240);
+  expect_pause_menu();
+  int frozen_seen = 0;
+  for (const engine::Entity* e : world->all_entities()) {
+    EXPECT_EQ(e->active(), !frozen(e->type_name())) << e->type_name();
+    frozen_seen += frozen(e->type_name());
+  }
+  EXPECT_GT(frozen_seen, 24);
+}
+
+TEST_F(Dialogs, PauseStopsBothClocksAndResumeContinuesFromThem) {
+  click("pause_multi");
+  const Clocks shown = clocks();
+  run(600);
+  EXPECT_EQ(clocks(), shown);
+  click("resume_multi");
+  EXPECT_EQ(globals().paused, 0);
+  for (const char* gone : {"white", "resume_multi", "surrender"})
+    EXPECT_EQ(world->count(gone), 0) << gone;
+  EXPECT_EQ(world->count("blue_chip"), 12);
+  EXPECT_GT(world->count("blue_light"), 0);
+  EXPECT_EQ(clocks(), shown);
+  run(60);
+  EXPECT_EQ(globals().time, shown.time - 1);
+  EXPECT_EQ(globals().minute * 60 + globals().second, shown.minute * 60 + shown.second - 1);
+}
+
+TEST_F(Dialogs, SurrenderAsksFirstAndNoReturnsToThePauseMenu) {
+  click("pause_multi");
+  click("surrender");
+  expect_confirmation();
+  click("no_multi");
+  expect_pause_menu();
+  click("surrender");
+  expect_confirmation();
+  click("no_multi");
+  click("resume_multi");
+  EXPECT_EQ(globals().paused, 0);
+  EXPECT_EQ(world->count("white"), 0);
+  EXPECT_EQ(world->count("red_chip"), 12);
+}
+
+TEST_F(Dialogs, TheQuestionGrowsWhileHeldAndDoesNothing) {
+  click("pause_multi");
+  click("surrender");
+  engine::Entity& question = entity("confirmation_multi");
+  clicks_heard();
+  world->queue_press(question.x, question.y);
+  run(1);
+  EXPECT_DOUBLE_EQ(question.scale, 1.25);
+  world->queue_release(question.x, question.y);
+  run(1);
+  EXPECT_DOUBLE_EQ(question.scale, 1);
+  EXPECT_EQ(clicks_heard(), 0);
+  expect_confirmation();
+}
+
+struct SurrenderCase {
+  int turn;
+  int result_frame;
+  const char* score_line;
+  const char* other_line;
+};
+
+// The side to move surrenders, whatever the scores: player 1 leads here on points.
+const SurrenderCase kSurrenders[] = {
+    {1, 1, "Player 2 Score : 7.50", "Player 1 Score : "},
+    {0, 0, "Player 1 Score : 20", "Player 2 Score : "},
+};
+
+TEST_F(Dialogs, YesShowsTheResultForTheSideThatDidNotSurrender) {
+  for (const SurrenderCase& c : kSurrenders) {
+    SCOPED_TRACE(c.turn);
+    open("rm_game");
+    globals().turn = c.turn;
+    globals().p1_score = 20;
+    globals().p2_score = engine::Fraction(15, 2);
+    click("pause_multi");
+    click("surrender");
+    click("yes_multi");
+    expect_shown("result", 400, 160);
+    EXPECT_EQ(entity("result").frame, c.result_frame);
+    expect_shown("playagain_multi", 280, 290);
+    expect_shown("backmenu_multi", 520, 290);
+    EXPECT_EQ(world->count("white"), 1);
+    for (const char* gone : {"confirmation_multi", "yes_multi", "no_multi"})
+      EXPECT_EQ(world->count(gone), 0) << gone;
+    EXPECT_EQ(globals().paused, 1);
+    EXPECT_EQ(world->count("game_null"), 0);
+    int score_lines = 0;
+    for (const engine::DrawCommand& t : texts()) {
+      EXPECT_EQ(t.text.rfind(c.other_line, 0), std::string::npos) << t.text;
+      if (t.text != c.score_line) continue;
+      ++score_lines;
+      EXPECT_EQ(t.x, 400);
+      EXPECT_EQ(t.y, 200);
+      EXPECT_EQ(t.font, engine::Font::font3);
+      EXPECT_EQ(t.color, 0xFFFFFFu);
+    }
+    EXPECT_EQ(score_lines, 1);
+  }
+}
+
+TEST_F(Dialogs, AfterSurrenderPlayAgainStartsAFreshMatch) {
+  globals().p1_score = 9;
+  click("pause_multi");
+  click("surrender");
+  click("yes_multi");
+  click("playagain_multi");
+  EXPECT_EQ(world->screen(), "rm_game");
+  EXPECT_EQ(globals().paused, 0);
+  EXPECT_EQ(globals().p1_score, 0);
+  EXPECT_EQ(world->count("white"), 0);
+  EXPECT_EQ(world->count("blue_chip"), 12);
+  EXPECT_EQ(world->count("pause_multi"), 1);
+}
+
+TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
+  click("pause_multi");
+  click("surrender");
+  click("yes_multi");
+  click("backmenu_multi");
+  EXPECT_EQ(world->screen(), "rm_menu");
+  EXPECT_EQ(world->count("white"), 0);
+}
+
+}  // namespace
+}  // namespace frontend_test

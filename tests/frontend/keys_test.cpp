@@ -1,0 +1,94 @@
+#include "frontend/keys.h"
+
+#include "tests/frontend/fixture.h"
+
+namespace frontend_test {
+namespace {
+
+using frontend::Key;
+using Keys = FrontEnd;
+
+struct KeyCase {
+  const char* screen;
+  Key key;
+  const char* leads_to;
+};
+
+const KeyCase kScreenKeys[] = {
+    {"rm_home", Key::enter, "rm_menu"},
+    {"rm_multi_choice", Key::escape, "rm_menu"},
+    {"rm_customize", Key::escape, "rm_multi_choice"},
+};
+
+TEST_F(Keys, ActLikeAClickOnTheButtonTheyStandFor) {
+  for (const KeyCase& c : kScreenKeys) {
+    open(c.screen);
+    clicks_heard();
+    EXPECT_TRUE(frontend::on_key(*world, c.key)) << c.screen;
+    run(1);
+    EXPECT_EQ(world->screen(), c.leads_to) << c.screen;
+    EXPECT_EQ(clicks_heard(), 1) << c.screen;
+  }
+}
+
+TEST_F(Keys, ArrowsStepTheTurnTime) {
+  open("rm_customize");
+  frontend::on_key(*world, Key::left);
+  run(1);
+  EXPECT_EQ(globals().timer, 55);
+  frontend::on_key(*world, Key::right);
+  frontend::on_key(*world, Key::right);
+  run(1);
+  EXPECT_EQ(globals().timer, 5);
+}
+
+TEST_F(Keys, EscapeOnTheMenuOpensAndClosesTheExitConfirmation) {
+  open("rm_menu");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->count("confirmation_exit"), 1);
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->count("confirmation_exit"), 0);
+  EXPECT_FALSE(world->ended());
+  EXPECT_EQ(world->count("multiplayer"), 1);
+}
+
+TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
+  open("rm_game");
+  const struct {
+    Key key;
+    const char* then_shown;
+  } steps[] = {
+      {Key::escape, "resume_multi"},
+      {Key::escape, "pause_multi"},
+      {Key::escape, "resume_multi"},
+  };
+  for (const auto& s : steps) {
+    frontend::on_key(*world, s.key);
+    run(1);
+    EXPECT_EQ(world->count(s.then_shown), 1) << s.then_shown;
+  }
+  click("surrender");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->count("resume_multi"), 1);
+  EXPECT_EQ(world->count("confirmation_multi"), 0);
+  click("surrender");
+  click("yes_multi");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_menu");
+}
+
+TEST_F(Keys, MeanNothingWhereNoButtonStandsForThem) {
+  open("rm_home");
+  EXPECT_FALSE(frontend::on_key(*world, Key::escape));
+  EXPECT_FALSE(frontend::on_key(*world, Key::left));
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_home");
+  EXPECT_EQ(clicks_heard(), 0);
+}
+
+}  // namespace
+}  // namespace frontend_test
