@@ -78,12 +78,7 @@ class PlayerInput {
 };
 
 int run_window(Run& run) {
-  std::string error;
-  std::unique_ptr<platform::Window> window = platform::Window::open(run.world.pictures(), error);
-  if (!window) {
-    std::cerr << "numbrel: cannot open a window: " << error << '\n';
-    return 1;
-  }
+  // Sound first: the start-up screen starts the music in frame 0.
   std::unique_ptr<platform::MixerAudio> audio = platform::MixerAudio::open();
   run.world.set_audio(audio.get());
 
@@ -101,6 +96,14 @@ int run_window(Run& run) {
   const bool scripted = run.options.script.has_value();
 
   run.world.start(game::kStartScreen);
+  std::string error;
+  std::unique_ptr<platform::Window> window =
+      platform::Window::open(run.world.pictures(), run.world.canvas(), error);
+  if (!window) {
+    run.world.set_audio(nullptr);
+    std::cerr << "numbrel: cannot open a window: " << error << '\n';
+    return 1;
+  }
   window->present(run.world.canvas());
   const auto frame = [&] {
     const platform::WindowInput input = window->poll();

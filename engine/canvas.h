@@ -18,11 +18,13 @@ struct DrawCommand {
   int frame = 0;
   float x = 0, y = 0;
   float scale = 1, alpha = 1;
-  float angle = 0;          // degrees, counter-clockwise
-  Rgb color = 0xFFFFFF;     // text colour, or the tint of a sprite
+  float angle = 0;       // degrees, counter-clockwise
+  Rgb color = 0xFFFFFF;  // text colour, or the tint of a sprite
   Font font = Font::font0;
   Align align = Align::center;
   std::string text;
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class Canvas {
@@ -32,8 +34,7 @@ class Canvas {
   void sprite(PictureRef picture, int frame, float x, float y, float scale = 1, float alpha = 1,
               float angle = 0, Rgb tint = 0xFFFFFF);
   // Text with its top at y, aligned on x.
-  void text(Font font, std::string text, float x, float y, Rgb color,
-            Align align = Align::center);
+  void text(Font font, std::string text, float x, float y, Rgb color, Align align = Align::center);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
 

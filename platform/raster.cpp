@@ -57,10 +57,25 @@ struct Rasterizer::FontCache {
 Rasterizer::Rasterizer(const engine::PictureTable& pictures)
     : pictures_(pictures), fonts_(std::make_unique<FontCache>()) {}
 
-Rasterizer::~Rasterizer() = default;
+Rasterizer::~Rasterizer() { finish_prefetches(); }
+
+void Rasterizer::prefetch(engine::PictureRef picture, int frame) {
+  const auto key = std::make_pair(picture, frame);
+  if (picture_cache_.count(key) || prefetched_.count(key)) return;
+  prefetched_.emplace(key, std::async(std::launch::async, [this, picture, frame] {
+                        return render_picture(picture, frame);
+                      }));
+}
+
+// Only one thread may use librsvg at a time, so every prefetch ends before other work.
+void Rasterizer::finish_prefetches() {
+  for (auto& [key, pending] : prefetched_) picture_cache_.emplace(key, pending.get());
+  prefetched_.clear();
+}
 
 void Rasterizer::set_pixel_scale(double scale) {
   if (scale == scale_) return;
+  finish_prefetches();
   scale_ = scale;
   picture_cache_.clear();
   text_cache_.clear();
@@ -68,6 +83,7 @@ void Rasterizer::set_pixel_scale(double scale) {
 }
 
 const Image& Rasterizer::picture(engine::PictureRef picture, int frame) {
+  finish_prefetches();
   const auto key = std::make_pair(picture, frame);
   auto it = picture_cache_.find(key);
   if (it == picture_cache_.end())

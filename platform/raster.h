@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ class Rasterizer {
   void set_pixel_scale(double scale);
   double pixel_scale() const { return scale_; }
 
+  // Starts rasterising a picture's frame on another thread, so it is ready when first
+  // drawn; used for the first frame while the window opens.
+  void prefetch(engine::PictureRef picture, int frame);
+
   // A picture's frame, sized to its logical size times the pixel scale.
   const Image& picture(engine::PictureRef picture, int frame);
   // A text in one of the game's fonts, white-on-transparent coloured by `color`.
@@ -35,7 +40,10 @@ class Rasterizer {
 
   const engine::PictureTable& pictures_;
   double scale_ = 1;
+  void finish_prefetches();
+
   std::map<std::pair<engine::PictureRef, int>, Image> picture_cache_;
+  std::map<std::pair<engine::PictureRef, int>, std::future<Image>> prefetched_;
   std::map<std::tuple<engine::Font, std::string, engine::Rgb>, Image> text_cache_;
   std::unique_ptr<FontCache> fonts_;
 };

@@ -32,29 +32,21 @@ std::vector<std::uint32_t> unpremultiplied(const Image& image) {
   return out;
 }
 
-int initial_zoom_percent() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 100;
-  for (int percent : {150, 125}) {
-    if (usable.w >= engine::kScreenWidth * percent / 100 + 40 &&
-        usable.h >= engine::kScreenHeight * percent / 100 + 80)
-      return percent;
-  }
-  return 100;
-}
-
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, std::string& error) {
+std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
+                                     const engine::Canvas& first_frame, std::string& error) {
+  auto raster = std::make_unique<Rasterizer>(pictures);
+  for (const engine::DrawCommand& c : first_frame.commands())
+    if (c.kind != engine::DrawCommand::Kind::text) raster->prefetch(c.picture, c.frame);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  const int zoom = initial_zoom_percent();
-  SDL_Window* window = SDL_CreateWindow(
-      "Numbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine::kScreenWidth * zoom / 100,
-      engine::kScreenHeight * zoom / 100, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Numbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        engine::kScreenWidth, engine::kScreenHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -70,11 +62,11 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, std::
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer, pictures));
+  return std::unique_ptr<Window>(new Window(window, renderer, std::move(raster)));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures)
-    : window_(window), renderer_(renderer), raster_(pictures) {
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<Rasterizer> raster)
+    : window_(window), renderer_(renderer), raster_(std::move(raster)) {
   update_view();
 }
 
@@ -104,7 +96,7 @@ void Window::update_view() {
   offset_x_ = std::floor((w - engine::kScreenWidth * scale_) / 2);
   offset_y_ = std::floor((h - engine::kScreenHeight * scale_) / 2);
   clear_textures();
-  raster_.set_pixel_scale(scale_);
+  raster_->set_pixel_scale(scale_);
 }
 
 void Window::to_logical(double window_x, double window_y, double& x, double& y) const {
@@ -131,6 +123,9 @@ WindowInput Window::poll() {
     switch (e.type) {
       case SDL_QUIT:
         input.quit = true;
+        continue;
+      case SDL_WINDOWEVENT:
+        stale_ = true;  // exposed, resized or moved between screens: draw afresh
         continue;
       case SDL_KEYDOWN:
         if (e.key.repeat) continue;
@@ -183,7 +178,7 @@ SDL_Texture* Window::picture(engine::PictureRef picture, int frame) {
   const auto key = std::make_pair(picture, frame);
   const auto it = pictures_.find(key);
   if (it != pictures_.end()) return it->second;
-  SDL_Texture* t = texture_for(raster_.picture(picture, frame));
+  SDL_Texture* t = texture_for(raster_->picture(picture, frame));
   pictures_.emplace(key, t);
   return t;
 }
@@ -196,13 +191,16 @@ SDL_Texture* Window::text(engine::Font font, const std::string& text, engine::Rg
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t);
     texts_.clear();
   }
-  SDL_Texture* t = texture_for(raster_.text(font, text, color));
+  SDL_Texture* t = texture_for(raster_->text(font, text, color));
   texts_.emplace(key, t);
   return t;
 }
 
 void Window::present(const engine::Canvas& canvas) {
   update_view();
+  if (!stale_ && canvas.commands() == shown_) return;
+  stale_ = false;
+  shown_ = canvas.commands();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect screen{static_cast<int>(offset_x_), static_cast<int>(offset_y_),

@@ -32,19 +32,22 @@ struct WindowInput {
 // rasterised for the real pixel size.
 class Window {
  public:
-  // Null, with the reason, when no window can be opened (no display).
-  static std::unique_ptr<Window> open(const engine::PictureTable& pictures, std::string& error);
+  // Null, with the reason, when no window can be opened (no display). The pictures of the
+  // first frame are rasterised while the window opens.
+  static std::unique_ptr<Window> open(const engine::PictureTable& pictures,
+                                      const engine::Canvas& first_frame, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   WindowInput poll();
+  // Shows a frame; one identical to what is on screen costs nothing.
   void present(const engine::Canvas& canvas);
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures);
+  Window(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<Rasterizer> raster);
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
@@ -55,12 +58,15 @@ class Window {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  Rasterizer raster_;
+  std::unique_ptr<Rasterizer> raster_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   std::map<std::pair<engine::PictureRef, int>, SDL_Texture*> pictures_;
   std::map<std::tuple<engine::Font, std::string, engine::Rgb>, SDL_Texture*> texts_;
   std::uint64_t next_frame_ = 0;
+  // What the window shows, so a frame that looks the same as the last is not drawn again.
+  std::vector<engine::DrawCommand> shown_;
+  bool stale_ = true;
 };
 
 }  // namespace platform
