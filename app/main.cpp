@@ -3,10 +3,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "app/options.h"
 #include "app/record.h"
 #include "app/script.h"
+#include "frontend/keys.h"
 #include "game/install.h"
 #include "platform/audio.h"
 #include "platform/compositor.h"
@@ -44,38 +47,25 @@ int run_script_file(Run& run, app::ScriptRunner::RunFrame run_frame) {
   return runner.run(*in, std::cerr);
 }
 
-// Hands the player's pointer to the world, and to the recording if there is one.
-class PlayerInput {
- public:
-  explicit PlayerInput(app::Recorder* recorder) : recorder_(recorder) {}
-
-  void forward(const platform::WindowInput& input, engine::World& world) {
-    using Kind = platform::PointerEvent::Kind;
-    for (const platform::PointerEvent& p : input.pointer) {
-      switch (p.kind) {
-        case Kind::press:
-          held_ = true;
-          world.queue_press(p.x, p.y);
-          if (recorder_) recorder_->press(p.x, p.y);
-          break;
-        case Kind::release:
-          held_ = false;
-          world.queue_release(p.x, p.y);
-          if (recorder_) recorder_->release(p.x, p.y);
-          break;
-        case Kind::move:
-          world.queue_move(p.x, p.y);
-          // Only moves while held change anything a replay must see (a press dragged off).
-          if (recorder_ && held_) recorder_->move(p.x, p.y);
-          break;
-      }
-    }
-  }
-
- private:
-  app::Recorder* recorder_;
-  bool held_ = false;
+// The window's key names for the keys the game understands.
+constexpr std::pair<std::string_view, frontend::Key> kKeys[] = {
+    {"Escape", frontend::Key::escape}, {"AC Back", frontend::Key::escape},
+    {"Return", frontend::Key::enter},  {"Keypad Enter", frontend::Key::enter},
+    {"Left", frontend::Key::left},     {"Right", frontend::Key::right},
 };
+
+// Hands what the player did to the world, for the next frame.
+void forward(const platform::WindowInput& input, engine::World& world) {
+  using Kind = platform::PointerEvent::Kind;
+  for (const platform::PointerEvent& p : input.pointer) {
+    if (p.kind == Kind::press) world.queue_press(p.x, p.y);
+    if (p.kind == Kind::release) world.queue_release(p.x, p.y);
+    if (p.kind == Kind::move) world.queue_move(p.x, p.y);
+  }
+  for (const std::string& name : input.keys)
+    for (const auto& [key_name, key] : kKeys)
+      if (name == key_name) frontend::on_key(world, key);
+}
 
 int run_window(Run& run) {
   // Sound first: the start-up screen starts the music in frame 0.
@@ -92,7 +82,6 @@ int run_window(Run& run) {
       return 1;
     }
   }
-  PlayerInput player(run.options.record ? &recorder : nullptr);
   const bool scripted = run.options.script.has_value();
 
   run.world.start(game::kStartScreen);
@@ -109,9 +98,9 @@ int run_window(Run& run) {
     const platform::WindowInput input = window->poll();
     if (input.quit) run.world.end_program();
     // A scripted run ignores the player, so it plays the same every time.
-    if (!scripted) player.forward(input, run.world);
+    if (!scripted) forward(input, run.world);
+    if (run.options.record) recorder.frame(run.world.queued_input());
     run.world.step();
-    if (run.options.record) recorder.frame();
     window->present(run.world.canvas());
     window->pace();
   };

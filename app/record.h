@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "engine/world.h"
 
 namespace app {
 
@@ -10,17 +13,15 @@ class Recorder {
  public:
   // False if the file cannot be opened.
   bool open(const std::string& path, std::uint64_t seed);
-  void press(double x, double y) { event("press", x, y); }
-  void release(double x, double y) { event("release", x, y); }
-  void move(double x, double y) { event("move", x, y); }
-  // One frame has run.
-  void frame() { ++frames_since_event_; }
+  // Called just before each frame runs, with the input queued for it (clicks and keys alike).
+  void frame(const std::vector<engine::World::InputEvent>& input);
   void finish();
 
  private:
-  void event(const char* command, double x, double y);
+  void write(const char* command, double x, double y);
   std::ofstream out_;
   long frames_since_event_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace app

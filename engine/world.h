@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/canvas.h"
 #include "engine/entity.h"
@@ -71,9 +70,8 @@ class World {
   // Registers a type; its entities start with the named picture (may be empty) and depth.
   template <class T, class... Args>
   TypeId add_type(std::string name, std::string_view picture, int depth, Args... args) {
-    return add_type_info(std::move(name), picture, depth, [args...] {
-      return std::unique_ptr<Entity>(new T(args...));
-    });
+    return add_type_info(std::move(name), picture, depth,
+                         [args...] { return std::unique_ptr<Entity>(new T(args...)); });
   }
   void add_screen(ScreenDef screen);
   void set_globals(std::unique_ptr<GlobalStore> globals) { globals_ = std::move(globals); }
@@ -132,17 +130,28 @@ class World {
   void restart_screen();
   bool has_screen(std::string_view name) const;
   const std::string& screen() const { return screen_; }
-  void set_backdrop(int layer, PictureRef picture) { backdrops_.at(static_cast<size_t>(layer)) = picture; }
+  void set_backdrop(int layer, PictureRef picture) {
+    backdrops_.at(static_cast<size_t>(layer)) = picture;
+  }
   PictureRef backdrop(int layer) const { return backdrops_.at(static_cast<size_t>(layer)); }
 
   void end_program() { ended_ = true; }
   bool ended() const { return ended_; }
 
   // --- input (queued for the next frame) ------------------------------------------------
+  enum class InputKind { press, release, move, go };
+  struct InputEvent {
+    InputKind kind;
+    double x, y;
+    std::string screen;
+  };
+  const std::vector<InputEvent>& queued_input() const { return input_; }
   void queue_press(double x, double y) { input_.push_back({InputKind::press, x, y, {}}); }
   void queue_release(double x, double y) { input_.push_back({InputKind::release, x, y, {}}); }
   void queue_move(double x, double y) { input_.push_back({InputKind::move, x, y, {}}); }
-  void queue_goto(std::string screen) { input_.push_back({InputKind::go, 0, 0, std::move(screen)}); }
+  void queue_goto(std::string screen) {
+    input_.push_back({InputKind::go, 0, 0, std::move(screen)});
+  }
 
   // --- particles ------------------------------------------------------------------------
   int create_particle_system(int depth);
@@ -176,12 +185,6 @@ class World {
 
  private:
   friend class Entity;
-  enum class InputKind { press, release, move, go };
-  struct InputEvent {
-    InputKind kind;
-    double x, y;
-    std::string screen;
-  };
 
   TypeId add_type_info(std::string name, std::string_view picture, int depth,
                        std::function<std::unique_ptr<Entity>()> make);
