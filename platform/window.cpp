@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxTextTextures = 256;
+constexpr int kFramesBeforeRerasterising = 12;
 constexpr engine::Rgb kTable = 0x17212B;
 
 // Straight-alpha copy of premultiplied pixels, as SDL's blending expects.
@@ -84,19 +85,29 @@ void Window::clear_textures() {
   texts_.clear();
 }
 
-// Fits the logical screen into the real pixels, centred, and re-rasterises art on a change.
+// Fits the logical screen into the real pixels, centred. Art is rasterised afresh for the new
+// size once the size has held still for a moment; until then the old art is stretched, so
+// dragging the window's edge stays smooth.
 void Window::update_view() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w == output_w_ && h == output_h_) return;
-  output_w_ = w;
-  output_h_ = h;
-  scale_ = std::max(0.01, std::min(static_cast<double>(w) / engine::kScreenWidth,
-                                   static_cast<double>(h) / engine::kScreenHeight));
-  offset_x_ = std::floor((w - engine::kScreenWidth * scale_) / 2);
-  offset_y_ = std::floor((h - engine::kScreenHeight * scale_) / 2);
-  clear_textures();
-  raster_->set_pixel_scale(scale_);
+  if (w != output_w_ || h != output_h_) {
+    output_w_ = w;
+    output_h_ = h;
+    scale_ = std::max(0.01, std::min(static_cast<double>(w) / engine::kScreenWidth,
+                                     static_cast<double>(h) / engine::kScreenHeight));
+    offset_x_ = std::floor((w - engine::kScreenWidth * scale_) / 2);
+    offset_y_ = std::floor((h - engine::kScreenHeight * scale_) / 2);
+    frames_since_resize_ = 0;
+    stale_ = true;
+  }
+  const bool first_view = pictures_.empty() && texts_.empty();
+  if (scale_ != raster_->pixel_scale() &&
+      (first_view || ++frames_since_resize_ >= kFramesBeforeRerasterising)) {
+    clear_textures();
+    raster_->set_pixel_scale(scale_);
+    stale_ = true;
+  }
 }
 
 void Window::to_logical(double window_x, double window_y, double& x, double& y) const {
@@ -214,8 +225,11 @@ void Window::present(const engine::Canvas& canvas) {
     SDL_Texture* t =
         c.kind == Kind::text ? text(c.font, c.text, c.color) : picture(c.picture, c.frame);
     if (!t) continue;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    int texture_w = 0, texture_h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &texture_w, &texture_h);
+    // Textures are made for the raster's scale, which lags the window's while it is resized.
+    const double stretch = scale_ / raster_->pixel_scale();
+    const double tw = texture_w * stretch, th = texture_h * stretch;
     if (c.kind == Kind::backdrop) {
       SDL_RenderCopy(renderer_, t, nullptr, &screen);
       continue;
@@ -225,7 +239,7 @@ void Window::present(const engine::Canvas& canvas) {
       const double x = offset_x_ + c.x * scale_;
       const double left = c.align == engine::Align::left    ? x
                           : c.align == engine::Align::right ? x - tw
-                                                            : x - tw / 2.0;
+                                                            : x - tw / 2;
       dst = {static_cast<float>(std::round(left)),
              static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
              static_cast<float>(th)};

@@ -61,6 +61,7 @@ class Window {
   std::unique_ptr<Rasterizer> raster_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
+  int frames_since_resize_ = 0;
   std::map<std::pair<engine::PictureRef, int>, SDL_Texture*> pictures_;
   std::map<std::tuple<engine::Font, std::string, engine::Rgb>, SDL_Texture*> texts_;
   std::uint64_t next_frame_ = 0;
