@@ -13,6 +13,12 @@
 #include "game/install.h"
 #include "numbered/pieces.h"
 
+namespace engine {
+inline void PrintTo(const Fraction& f, std::ostream* out) {
+  *out << f.numerator() << "/" << f.denominator();
+}
+}  // namespace engine
+
 namespace numbered_test {
 
 // A square by (column, row), as the tests write it.
