@@ -1,0 +1,335 @@
+#include "match/game_null.h"
+
+#include "match/results.h"
+#include "tests/numbered/fixture.h"
+
+namespace {
+
+using numbered::kBlue;
+using numbered::kRed;
+using numbered_test::At;
+
+class GameNullTest : public numbered_test::Match {
+ protected:
+  GameNullTest() { enter_match(); }
+
+  engine::Entity& controller() {
+    for (const engine::Entity* e : world->all_entities())
+      if (e->type_name() == "game_null") return const_cast<engine::Entity&>(*e);
+    throw std::runtime_error("no controller");
+  }
+
+  // Runs up to and including the frame of the next one-second tick.
+  void next_tick() { run(controller().timer(0)); }
+
+  std::string clock() const { return text_at(660, 11); }
+  std::string turn_clock() const { return text_at(649, 390); }
+
+  const engine::Entity* result() { return world->first("result"); }
+
+  // A plain move of the first side from (8,1) to (7,2), run up to the frame its chip arrives.
+  long move_and_arrive(numbered::NumberedChip& chip) {
+    press({8, 1});
+    press({7, 2});
+    run(1);
+    while (chip.sliding()) run(1);
+    return world->frame();
+  }
+};
+
+TEST_F(GameNullTest, TheFirstFrameShowsTheFullClocksAndTheNextOneSecondLess) {
+  EXPECT_EQ(clock(), "20:00");
+  EXPECT_EQ(turn_clock(), "60");
+  EXPECT_EQ(text_at(560, 415), "0");
+  EXPECT_EQ(text_at(735, 415), "0");
+  EXPECT_EQ(g().turn, 1);
+  EXPECT_EQ(g().touch_move, 0);
+  EXPECT_EQ(g().paused, 0);
+  EXPECT_EQ(world->count("grid"), 64);
+  EXPECT_EQ(world->count("operator"), 32);
+  EXPECT_EQ(world->count("blue_chip") + world->count("red_chip"), 24);
+  EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(g().sidebar));
+  EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(g().board));
+  EXPECT_EQ(world->count("player_turn1"), 0);
+  run(1);
+  EXPECT_EQ(clock(), "19:59");
+  EXPECT_EQ(turn_clock(), "59");
+  run(59);
+  EXPECT_EQ(clock(), "19:59");
+  run(1);
+  EXPECT_EQ(clock(), "19:58");
+}
+
+TEST_F(GameNullTest, TheMatchClockCountsDownAcrossMinutes) {
+  struct Case {
+    int minute, second;
+    const char* next;
+  };
+  for (const Case& c : {Case{10, 0, "09:59"}, Case{0, 1, "00:00"}, Case{9, 5, "09:04"}}) {
+    g().minute = c.minute;
+    g().second = c.second;
+    next_tick();
+    EXPECT_EQ(clock(), c.next);
+  }
+}
+
+TEST_F(GameNullTest, AtZeroTheMatchEndsOneSecondLaterAndEqualScoresGoToTheSecondSide) {
+  struct Case {
+    int p1, p2, frame;
+  };
+  for (const Case& c : {Case{3, 3, 1}, Case{4, 3, 0}, Case{2, 3, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.p1 << " " << c.p2);
+    enter_match();
+    g().minute = 0;
+    g().second = 1;
+    next_tick();
+    EXPECT_EQ(clock(), "00:00");
+    g().p1_score = c.p1;
+    g().p2_score = c.p2;
+    next_tick();
+    EXPECT_EQ(g().paused, 1);
+    EXPECT_EQ(result(), nullptr);
+    run(1);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(result()->frame, c.frame);
+    EXPECT_EQ(g().minute, 0);
+    EXPECT_EQ(g().second, 0);
+  }
+}
+
+TEST_F(GameNullTest, TheSideWhoseTurnClockRunsOutLosesWhateverTheScore) {
+  struct Case {
+    int turn, frame;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 0}}) {
+    enter_match();
+    g().turn = c.turn;
+    g().p1_score = c.turn == 1 ? 50 : -50;
+    g().time = 1;
+    next_tick();
+    EXPECT_EQ(g().time, 0);
+    run(1);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(result()->frame, c.frame);
+  }
+}
+
+TEST_F(GameNullTest, TheHandOverRunsAFrameAfterArrivalAndTheBannerAFrameLaterForThirtyFrames) {
+  clear_chips();
+  auto& mover = place(kBlue, {8, 1}, 3);
+  place(kRed, {1, 8}, 5);
+  const long arrival = move_and_arrive(mover);
+  EXPECT_EQ(controller().timer(5), 1);
+  EXPECT_EQ(g().turn, 1);
+  run(1);  // the check
+  EXPECT_EQ(g().turn, 0);
+  EXPECT_EQ(g().touch_move, 1);
+  EXPECT_EQ(world->count("red_light"), 0);  // counted and removed at once
+  EXPECT_EQ(world->count("active_chip"), 0);
+  EXPECT_EQ(world->count("player_turn2"), 0);
+  run(1);
+  const engine::Entity* banner = world->first("player_turn2");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->x, 300);
+  EXPECT_EQ(banner->y, 240);
+  EXPECT_EQ(world->frame(), arrival + 2);
+  run(28);
+  press({1, 8});  // the banner's 30th frame: selection still closed
+  EXPECT_EQ(world->count("player_turn2"), 1);
+  EXPECT_EQ(world->count("red_light"), 0);
+  press({1, 8});  // the banner ended in this frame's timers, before the press
+  EXPECT_EQ(world->count("player_turn2"), 0);
+  EXPECT_EQ(world->count("red_light"), 1);
+}
+
+TEST_F(GameNullTest, ASideWithChipsButNoMoveLosesAtTheHandOver) {
+  clear_chips();
+  auto& mover = place(kBlue, {8, 1}, 3);
+  place(kRed, {1, 8}, 5);
+  place(kBlue, {2, 7}, 1);  // in its way, with a chip right behind
+  place(kBlue, {3, 6}, 2);
+  move_and_arrive(mover);
+  run(1);
+  EXPECT_EQ(result(), nullptr);
+  run(1);
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(result()->frame, match::kFirstSideWins);
+}
+
+// A capture with another one open: the end-turn button is up.
+class EndTurnTest : public GameNullTest {
+ protected:
+  void capture_with_more_open(bool red) {
+    clear_chips();
+    const numbered::Side& side = red ? kRed : kBlue;
+    const numbered::Side& other = red ? kBlue : kRed;
+    g().turn = side.turn;
+    place(side, {4, 3}, 7);
+    place(other, {5, 4}, 2);
+    place(other, {7, 6}, 4);
+    place(other, {1, 8}, 4);  // far away, free to move
+    press({4, 3});
+    press({6, 5});
+    run(1);
+  }
+};
+
+TEST_F(EndTurnTest, TheButtonStandsUnderTheScoreOfTheSideToMove) {
+  for (bool red : {false, true}) {
+    enter_match();
+    capture_with_more_open(red);
+    const engine::Entity* button = world->first("end_turn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x, red ? 736 : 560);
+    EXPECT_EQ(button->y, 385);
+  }
+}
+
+TEST_F(EndTurnTest, EndingTheTurnHandsOverWithTheSecondsLeft) {
+  capture_with_more_open(false);
+  g().time = 7;
+  world->queue_press(560, 385);
+  run(1);
+  EXPECT_DOUBLE_EQ(world->first("end_turn")->scale, 1.1);
+  world->take_sounds_started();
+  world->queue_release(560, 385);
+  run(1);
+  EXPECT_EQ(sounds("snd_button"), 1);
+  EXPECT_EQ(g().turn, 0);
+  EXPECT_EQ(g().touch_move, 0);
+  EXPECT_EQ(world->count("end_turn"), 0);
+  EXPECT_EQ(world->count("blue_light"), 0);
+  EXPECT_EQ(world->count("active_chip"), 0);
+  EXPECT_EQ(g().time, 7);
+  EXPECT_EQ(controller().timer(0), 60);
+  EXPECT_EQ(controller().timer(9), 30);
+  run(30);
+  EXPECT_EQ(world->count("player_turn2"), 1);
+  EXPECT_EQ(g().time, 7);
+  run(30);
+  EXPECT_EQ(g().time, 6);
+}
+
+TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
+  capture_with_more_open(false);
+  click(560, 385);
+  press({1, 8});  // selects before its banner: allowed
+  const size_t shown = lights("red_light").size();
+  ASSERT_GT(shown, 0u);
+  EXPECT_EQ(g().first_num1, 4);
+  run(70);  // the banner comes and goes and clears the flag
+  EXPECT_EQ(g().touch_move, 0);
+  press({7, 6});  // free to step to (8,5)
+  EXPECT_EQ(lights("red_light").size(), shown);
+  EXPECT_EQ(g().first_num1, 4);
+  EXPECT_EQ(g().str_from, "-Move[1,8]");
+}
+
+TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
+  capture_with_more_open(false);
+  g().paused = 1;
+  click(560, 385);
+  EXPECT_EQ(g().turn, 1);
+  EXPECT_EQ(world->count("end_turn"), 1);
+  EXPECT_GT(world->count("blue_light"), 0);
+}
+
+class ResultTest : public GameNullTest {
+ protected:
+  // The second side runs out of time while trailing.
+  void end_by_time() {
+    g().turn = 0;
+    g().time = 1;
+    g().p1_score = 9;
+    g().p2_score = engine::Fraction(7, 3);
+    next_tick();
+    run(1);
+  }
+};
+
+TEST_F(ResultTest, TheOverlayShowsTheResultTheWinnersScoreAndTheButtons) {
+  press({2, 3});  // lights on the board when the match ends
+  end_by_time();
+  const engine::Entity* white = world->first("white");
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->x, 400);
+  EXPECT_EQ(white->y, 240);
+  EXPECT_DOUBLE_EQ(white->alpha, 0.8);
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(result()->frame, match::kFirstSideWins);
+  EXPECT_EQ(result()->x, 400);
+  EXPECT_EQ(result()->y, 160);
+  EXPECT_EQ(text_at(400, 200), "Player 1 Score : 9");
+  EXPECT_EQ(texts(engine::Font::font3).size(), 1u);
+  const engine::Entity* again = world->first("playagain_multi");
+  const engine::Entity* menu = world->first("backmenu_multi");
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(again->x, 280);
+  EXPECT_EQ(again->y, 290);
+  EXPECT_EQ(menu->x, 520);
+  EXPECT_EQ(menu->y, 290);
+  for (const char* gone : {"blue_light", "red_light", "active_chip", "blue_chip", "red_chip",
+                           "game_null", "pause_multi", "end_turn", "player_turn1"})
+    EXPECT_EQ(world->count(gone), 0) << gone;
+  // Frozen: no clock runs and nothing more is drawn by the match.
+  EXPECT_EQ(clock(), "");
+  const int second = g().second;
+  run(120);
+  EXPECT_EQ(g().second, second);
+  EXPECT_EQ(world->count("result"), 1);
+}
+
+TEST_F(ResultTest, TheSecondSidesLineShowsItsFractionalScoreAndADrawShowsNone) {
+  g().p2_score = engine::Fraction(7, 3);
+  controller().set_timer(2, 1);
+  run(1);
+  EXPECT_EQ(text_at(400, 200), "Player 2 Score : 2.33");
+  enter_match();
+  controller().set_timer(3, 1);
+  run(1);
+  EXPECT_EQ(result()->frame, match::kDraw);
+  EXPECT_TRUE(texts(engine::Font::font3).empty());
+}
+
+TEST_F(ResultTest, PlayAgainStartsAFreshMatchAndTheOtherButtonGoesToTheMenu) {
+  press({2, 3});
+  press({1, 4});
+  run(60);
+  end_by_time();
+  click(280, 290);
+  EXPECT_EQ(world->screen(), "rm_game");
+  EXPECT_EQ(world->count("result"), 0);
+  EXPECT_EQ(g().no_of_moves, 0);
+  EXPECT_EQ(g().p1_score, 0);
+  EXPECT_EQ(g().paused, 0);
+  EXPECT_EQ(clock(), "20:00");
+  EXPECT_EQ(world->count("blue_chip"), 12);
+  end_by_time();
+  click(520, 290);
+  EXPECT_EQ(world->screen(), "rm_menu");
+}
+
+TEST_F(GameNullTest, TheMoveLogShowsItsLastTenLines) {
+  struct Case {
+    int lines, first_shown;
+    double last_y;
+  };
+  for (const Case& c : {Case{1, 1, 100}, Case{9, 1, 300}, Case{10, 1, 325}, Case{12, 3, 325}}) {
+    SCOPED_TRACE(c.lines);
+    g().blue_history.clear();
+    for (int k = 1; k <= c.lines; ++k) g().blue_history.push_back("line " + std::to_string(k));
+    g().no_of_moves = c.lines;
+    run(1);
+    const auto log = texts(engine::Font::font2);
+    ASSERT_EQ(log.size(), static_cast<size_t>(c.lines - c.first_shown + 1));
+    for (size_t i = 0; i < log.size(); ++i) {
+      EXPECT_EQ(log[i].text, "line " + std::to_string(c.first_shown + static_cast<int>(i)));
+      EXPECT_EQ(log[i].x, 620);
+      EXPECT_EQ(log[i].y, 100 + 25 * static_cast<double>(i));
+    }
+    EXPECT_EQ(log.back().y, c.last_y);
+  }
+}
+
+}  // namespace
