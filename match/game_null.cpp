@@ -51,7 +51,7 @@ constexpr double kLogSpacing = 25;
 constexpr int kLogLinesShown = 10;
 
 // Each side's name tag on the sidebar, lit while that side is to move.
-constexpr double kSideLabelY = 362;
+constexpr double kSideLabelY = 358;
 enum SideLabel { kFirstUnlit, kFirstLit, kSecondUnlit, kSecondLit };
 
 std::string clock_text(int minute, int second) {
