@@ -57,15 +57,18 @@ TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
   for (const Growth& g : kGrowths) {
     SCOPED_TRACE(g.button);
     open(g.screen);
-    engine::Entity& button = entity(g.button);
-    world->queue_press(button.x, button.y);
+    const engine::Entity& button = entity(g.button);
+    const engine::EntityId id = button.id();
+    const double x = button.x, y = button.y;
+    world->queue_press(x, y);
     run(1);
     EXPECT_DOUBLE_EQ(button.scale, g.scale);
     EXPECT_EQ(world->screen(), g.screen);
-    world->queue_release(button.x, button.y);
+    world->queue_release(x, y);
     run(1);
-    if (world->get(button.id())) {
-      EXPECT_DOUBLE_EQ(button.scale, 1);
+    // A button that changed screen is gone; one that stayed is back to normal size.
+    if (const engine::Entity* stayed = world->get(id)) {
+      EXPECT_DOUBLE_EQ(stayed->scale, 1);
     }
   }
 }
