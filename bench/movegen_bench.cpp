@@ -1,0 +1,122 @@
+// Move generation for every chip of one side, in two positions: the opening, where most chips
+// are hemmed in, and a middle game of crowned chips with captures open. Measured twice: the
+// generators alone (every chip's lights and markers created), and the hand-over scan, which
+// also counts and removes the lights after each chip. Reports nanoseconds per light, the
+// median of several runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "game/globals.h"
+#include "game/install.h"
+#include "numbered/movegen.h"
+#include "numbered/pieces.h"
+
+namespace {
+
+constexpr int kScansPerRun = 200;
+constexpr int kRuns = 15;
+
+struct Placed {
+  const numbered::Side* side;
+  int column, row;
+  bool crowned;
+};
+
+// Crowned first-side chips among second-side men, with captures in every direction.
+const Placed kMiddleGame[] = {
+    {&numbered::kBlue, 4, 5, true},  {&numbered::kBlue, 1, 2, true},
+    {&numbered::kBlue, 8, 3, true},  {&numbered::kBlue, 5, 2, false},
+    {&numbered::kBlue, 2, 5, false}, {&numbered::kBlue, 6, 7, true},
+    {&numbered::kRed, 3, 4, false},  {&numbered::kRed, 6, 3, false},
+    {&numbered::kRed, 5, 6, false},  {&numbered::kRed, 2, 7, false},
+    {&numbered::kRed, 7, 4, false},  {&numbered::kRed, 7, 8, false},
+};
+
+std::unique_ptr<engine::World> match_world() {
+  auto world = game::make_world();
+  world->random().fix_seed(1);
+  world->start(game::kStartScreen);
+  world->queue_goto("rm_game");
+  world->step();
+  world->deactivate("game_null");  // no clock may end the match mid-run
+  return world;
+}
+
+void set_up_middle_game(engine::World& world) {
+  world.destroy_all("blue_chip");
+  world.destroy_all("red_chip");
+  game::Globals& g = game::globals(world);
+  for (const Placed& p : kMiddleGame) {
+    const board::Square& at = board::square(world, p.column, p.row);
+    auto& chip = world.create_as<numbered::NumberedChip>(p.side->chip_type, at.x, at.y);
+    chip.x_id = p.column;
+    chip.y_id = p.row;
+    chip.is_dama = p.crowned ? 1 : 0;
+    chip.frame = 1;
+    g.grid[p.row][p.column] = p.side->code;
+  }
+  world.step();
+}
+
+// Every first-side chip's lights, left on the board; returns how many.
+int generate_side(engine::World& world) {
+  for (engine::Entity* e : world.list("blue_chip"))
+    numbered::run_generators(world, numbered::Situation::selection,
+                             static_cast<numbered::NumberedChip&>(*e));
+  return world.count("blue_light");
+}
+
+void clear_lights(engine::World& world) {
+  world.destroy_all("blue_light");
+  world.destroy_all("active_chip");
+}
+
+// The hand-over scan over the whole first side, without stopping at the first chip that can
+// move; returns the lights it made.
+int hand_over_side(engine::World& world) {
+  int lights = 0;
+  for (engine::Entity* e : world.list("blue_chip")) {
+    numbered::run_generators(world, numbered::Situation::handover,
+                             static_cast<numbered::NumberedChip&>(*e));
+    lights += world.count("blue_light");
+    clear_lights(world);
+  }
+  return lights;
+}
+
+void report(const char* position, const char* what, engine::World& world,
+            int (*scan)(engine::World&)) {
+  std::vector<double> ns_per_light;
+  int lights_per_scan = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    long lights = 0;
+    std::chrono::steady_clock::duration elapsed{};
+    for (int i = 0; i < kScansPerRun; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      lights += scan(world);
+      elapsed += std::chrono::steady_clock::now() - start;
+      clear_lights(world);
+      world.step();  // frees the removed lights, as the frame after a hand-over does
+    }
+    lights_per_scan = static_cast<int>(lights / kScansPerRun);
+    ns_per_light.push_back(std::chrono::duration<double, std::nano>(elapsed).count() /
+                           static_cast<double>(lights));
+  }
+  std::sort(ns_per_light.begin(), ns_per_light.end());
+  std::printf("%s, %s: %d lights, %.0f ns per light (median of %d runs)\n", what, position,
+              lights_per_scan, ns_per_light[kRuns / 2], kRuns);
+}
+
+}  // namespace
+
+int main() {
+  auto opening = match_world();
+  auto middle = match_world();
+  set_up_middle_game(*middle);
+  report("opening", "generators", *opening, generate_side);
+  report("middle game", "generators", *middle, generate_side);
+  report("opening", "hand-over scan", *opening, hand_over_side);
+  report("middle game", "hand-over scan", *middle, hand_over_side);
+}
