@@ -82,6 +82,24 @@ TEST_F(Startup, ShowsHomeExactlyThirtyFramesAfterLaunch) {
   EXPECT_EQ(world->frame(), 30);
 }
 
+// With a fixed seed, reseeding from the clock is deterministic, so start-up's reseed shows.
+TEST_F(Startup, ReseedsTheGeneratorFromTheClock) {
+  world->random().fix_seed(7);
+  launch();
+  engine::Random reseeded, untouched;
+  reseeded.fix_seed(7);
+  reseeded.reseed_from_clock();
+  untouched.fix_seed(7);
+  std::vector<int> drawn, expected, unseeded;
+  for (int i = 0; i < 8; ++i) {
+    drawn.push_back(world->random().range(1, 1000000));
+    expected.push_back(reseeded.range(1, 1000000));
+    unseeded.push_back(untouched.range(1, 1000000));
+  }
+  EXPECT_EQ(drawn, expected);
+  EXPECT_NE(drawn, unseeded);
+}
+
 struct ThemeCase {
   int achips1, achips2, aboard, asidebar;
   int chips1, chips1_dama, chips2, chips2_dama, board, sidebar;
