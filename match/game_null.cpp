@@ -50,8 +50,8 @@ constexpr double kLogTop = 100;
 constexpr double kLogSpacing = 25;
 constexpr int kLogLinesShown = 10;
 
-// Each side's name tag on the sidebar, lit while that side is to move.
-constexpr double kSideLabelY = 358;
+// Each side's name tag under its score, lit while that side is to move.
+constexpr double kSideLabelY = 459;
 enum SideLabel { kFirstUnlit, kFirstLit, kSecondUnlit, kSecondLit };
 
 std::string clock_text(int minute, int second) {
