@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "engine/number.h"
 #include "game/globals.h"
 #include "match/results.h"
+#include "numbered/controller.h"
 #include "numbered/movegen.h"
 #include "numbered/pieces.h"
 #include "numbered/setup.h"
@@ -16,22 +18,12 @@ namespace {
 
 constexpr double kMidX = engine::kScreenWidth / 2.0;
 constexpr double kMidY = engine::kScreenHeight / 2.0;
-constexpr int kOneSecond = 60;
 constexpr int kBannerFrames = 30;
 constexpr int kMatchMinutes = 20;
 constexpr int kBannerDepth = -20;
 
-enum Timer {
-  kTick = 0,
-  kFirstWins = 1,
-  kSecondWins = 2,
-  kDrawn = 3,
-  kEndTurnButton = 4,
-  kHandOver = 5,
-  kFirstBanner = 8,
-  kSecondBanner = 9,
-  kBannerEnd = 10,
-};
+using numbered::kOneSecond;
+using enum numbered::ControllerTimer;
 
 // Where each side's end-turn button stands, under its score.
 constexpr double kEndTurnY = 385;
@@ -61,7 +53,7 @@ std::string clock_text(int minute, int second) {
 }
 
 GameNull& controller(engine::World& world) {
-  return static_cast<GameNull&>(*world.first("game_null"));
+  return static_cast<GameNull&>(*world.first(numbered::kController));
 }
 
 void reset_match_globals(game::Globals& g) {
@@ -88,7 +80,11 @@ void remove_moves_and_banners(engine::World& world) {
     world.destroy_all(type);
 }
 
-}  // namespace
+// The move log as drawn: its last ten lines at most, oldest at the top.
+struct LogLine {
+  int index;  // 1-based line of the log
+  double y;
+};
 
 std::vector<LogLine> visible_log(int lines) {
   std::vector<LogLine> shown;
@@ -96,6 +92,8 @@ std::vector<LogLine> visible_log(int lines) {
   for (int k = first; k <= lines; ++k) shown.push_back({k, kLogTop + kLogSpacing * (k - first)});
   return shown;
 }
+
+}  // namespace
 
 void GameNull::on_create() {
   engine::World& w = world();
@@ -115,21 +113,21 @@ void GameNull::on_timer(int index) {
   switch (index) {
     case kTick:
       return tick();
-    case kFirstWins:
+    case kFirstSideWinsTimer:
       return end_match(kFirstSideWins);
-    case kSecondWins:
+    case kSecondSideWinsTimer:
       return end_match(kSecondSideWins);
-    case kDrawn:
+    case kDrawTimer:
       return end_match(kDraw);
-    case kEndTurnButton:
+    case kEndTurnButtonTimer:
       return show_end_turn();
-    case kHandOver:
+    case kHandOverTimer:
       return hand_over();
-    case kFirstBanner:
+    case kFirstBannerTimer:
       return show_banner("player_turn1");
-    case kSecondBanner:
+    case kSecondBannerTimer:
       return show_banner("player_turn2");
-    case kBannerEnd:
+    case kBannerEndTimer:
       return end_banner();
     default:
       return;
@@ -142,7 +140,7 @@ void GameNull::tick() {
   if (g.paused == 0) {
     if (g.minute == 0 && g.second == 0) {
       // Out of time: equal scores go to the second side.
-      set_timer(g.p1_score > g.p2_score ? kFirstWins : kSecondWins, 1);
+      set_timer(g.p1_score > g.p2_score ? kFirstSideWinsTimer : kSecondSideWinsTimer, 1);
       g.paused = 1;
     } else {
       if (g.second == 0) {
@@ -152,7 +150,7 @@ void GameNull::tick() {
         --g.second;
       }
       if (--g.time == 0) {
-        set_timer(g.turn == 1 ? kSecondWins : kFirstWins, 1);
+        set_timer(g.turn == 1 ? kSecondSideWinsTimer : kFirstSideWinsTimer, 1);
         g.paused = 1;
       }
     }
@@ -182,16 +180,16 @@ void GameNull::hand_over() {
     w.destroy_all("active_chip");
     if (lights > 0) {
       g.turn = next.turn;
-      set_timer(next.code == board::kFirstSide ? kFirstBanner : kSecondBanner, 1);
+      set_timer(next.code == board::kFirstSide ? kFirstBannerTimer : kSecondBannerTimer, 1);
       return;
     }
   }
-  set_timer(next.code == board::kFirstSide ? kSecondWins : kFirstWins, 1);
+  set_timer(next.code == board::kFirstSide ? kSecondSideWinsTimer : kFirstSideWinsTimer, 1);
 }
 
 void GameNull::show_banner(const char* banner) {
   world().create(banner, 300, kMidY);
-  set_timer(kBannerEnd, kBannerFrames);
+  set_timer(kBannerEndTimer, kBannerFrames);
 }
 
 void GameNull::end_banner() {
@@ -233,10 +231,10 @@ void EndTurn::act() {
   if (g.paused != 0) return;
   GameNull& match = controller(w);
   if (g.turn == 1) {
-    match.set_timer(kSecondBanner, kBannerFrames);
+    match.set_timer(kSecondBannerTimer, kBannerFrames);
     g.turn = 0;
   } else {
-    match.set_timer(kFirstBanner, kBannerFrames);
+    match.set_timer(kFirstBannerTimer, kBannerFrames);
     g.turn = 1;
   }
   g.touch_move = 0;

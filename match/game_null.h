@@ -31,13 +31,6 @@ class EndTurn : public game::Button {
   void act() override;
 };
 
-// The move log as drawn: the y of each shown line, oldest first, for a log of `lines` lines.
-struct LogLine {
-  int index;  // 1-based line of the log
-  double y;
-};
-std::vector<LogLine> visible_log(int lines);
-
 void register_game_null(engine::World& world);
 
 }  // namespace match

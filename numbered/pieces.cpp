@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "numbered/controller.h"
 #include "numbered/movegen.h"
 
 namespace numbered {
 namespace {
 
 constexpr int kLastChip = 12;
-
-// Controller timers the pieces arm.
-constexpr int kTickTimer = 0;
-constexpr int kTimerFirstWins = 1;
-constexpr int kTimerSecondWins = 2;
-constexpr int kTimerDraw = 3;
-constexpr int kTimerEndTurnButton = 4;
-constexpr int kTimerHandOver = 5;
-constexpr int kOneSecond = 60;
 
 std::string square_text(int column, int row) {
   return std::to_string(column) + "," + std::to_string(row);
@@ -27,7 +19,7 @@ engine::Entity& controller(engine::World& world) { return *world.first(kControll
 // The turn is over: the tick restarts from now and the turn clock is full again.
 void restart_turn_clock(engine::World& world) {
   game::Globals& g = game::globals(world);
-  controller(world).set_timer(kTickTimer, kOneSecond);
+  controller(world).set_timer(kTick, kOneSecond);
   g.time = g.timer;
 }
 
@@ -69,7 +61,7 @@ void NumberedChip::select() {
 }
 
 void NumberedChip::on_arrive() {
-  if (game::globals(world()).moves == 0) controller(world()).set_timer(kTimerHandOver, 1);
+  if (game::globals(world()).moves == 0) controller(world()).set_timer(kHandOverTimer, 1);
   if (y_id == rules_->far_row) crown();
 }
 
@@ -130,7 +122,7 @@ void NumberedLight::capture(NumberedChip& mover) {
     w.destroy_all("end_turn");
     restart_turn_clock(w);
   } else {
-    match.set_timer(kTimerEndTurnButton, 1);
+    match.set_timer(kEndTurnButtonTimer, 1);
   }
 }
 
@@ -138,9 +130,9 @@ void NumberedLight::capture(NumberedChip& mover) {
 void NumberedLight::decide_end_by_capture(engine::Entity& match) {
   game::Globals& g = game::globals(world());
   if (g.p1_score == g.p2_score)
-    match.set_timer(kTimerDraw, 1);
+    match.set_timer(kDrawTimer, 1);
   else
-    match.set_timer(g.p1_score > g.p2_score ? kTimerFirstWins : kTimerSecondWins, 1);
+    match.set_timer(g.p1_score > g.p2_score ? kFirstSideWinsTimer : kSecondSideWinsTimer, 1);
   g.paused = 1;
 }
 

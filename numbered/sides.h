@@ -58,7 +58,4 @@ inline constexpr Side kRed{.code = board::kSecondSide,
 inline const Side& side_of(int code) { return code == board::kFirstSide ? kBlue : kRed; }
 inline const Side& side_to_move(int turn) { return turn == 1 ? kBlue : kRed; }
 
-// The controller of the two-player numbered match, whose timers the pieces arm.
-inline constexpr std::string_view kController = "game_null";
-
 }  // namespace numbered
