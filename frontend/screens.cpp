@@ -9,7 +9,7 @@ namespace {
 const engine::ScreenDef kScreens[] = {
     {game::kStartScreen, "bg_splash", "", {{"splash_null", 0, 0}}},
     {"rm_home", "bg_home", "", {{"logo", kMidX, 170}, {"home_play", kMidX, 330}}},
-    {"rm_menu", "bg_menu", "", {{"multiplayer", kMidX, 220}, {"end_game", kMidX, 320}}},
+    {"rm_menu", "bg_menu", "", {{"multiplayer", kMidX, 220}, {"end_game", kMidX, 390}}},
     {"rm_multi_choice",
      "bg_multi_choice",
      "",
