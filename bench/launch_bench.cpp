@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   std::printf("peak memory: %.1f MiB, bare SDL2 %.1f MiB, ratio %.2f (goal <= 1.25)\n",
               game_peak / 1024, bare_peak / 1024, game_peak / bare_peak);
 
-  // The match's own cost: the difference between ten more seconds of play and none.
+  // The match's own cost: the difference between eleven more seconds of play and none.
   std::vector<double> shares;
   for (int i = 0; i < 3; ++i) {
     const Sample a = run(short_match), b = run(long_match);

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,18 @@ std::vector<std::uint32_t> unpremultiplied(const Image& image) {
   return out;
 }
 
+// Without a graphics device, OpenGL would be emulated on the processor, at a far greater cost
+// in time and memory than SDL's own software renderer drawing straight to the window.
+bool has_graphics_device() { return access("/dev/dri", F_OK) == 0; }
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !has_graphics_device())
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
@@ -41,6 +54,7 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   for (const engine::DrawCommand& c : first_frame.commands())
     if (c.kind != engine::DrawCommand::Kind::text) raster->prefetch(c.picture, c.frame);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!has_graphics_device()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -54,9 +68,7 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, engine::kScreenWidth / 2, engine::kScreenHeight / 2);
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = create_renderer(window);
   if (!renderer) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
