@@ -1,7 +1,6 @@
 #include "engine/entity.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/world.h"
@@ -27,6 +26,10 @@ void Entity::set_timer(int index, int frames) {
   const auto i = static_cast<size_t>(index);
   timers_.at(i) = frames > 0 ? frames : -1;
   timer_set_in_frame_[i] = world_->frame_;
+  if (frames > 0)
+    running_timers_ |= 1u << index;
+  else
+    running_timers_ &= ~(1u << index);
 }
 
 void Entity::slide_to(double target_x, double target_y, double speed) {

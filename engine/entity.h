@@ -1,9 +1,8 @@
 #pragma once
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/canvas.h"
 #include "engine/number.h"
@@ -85,6 +84,7 @@ class Entity {
   bool alive_ = true;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<long, kTimerCount> timer_set_in_frame_{};
+  unsigned running_timers_ = 0;  // bit i: timer i is counting down
   bool sliding_ = false;
   double target_x_ = 0, target_y_ = 0, speed_ = 0;
   double vspeed_ = 0;

@@ -15,11 +15,11 @@ struct FontFace {
 };
 
 inline constexpr std::array<FontFace, 7> kFonts{{
-    {Font::font0, "font0", 28, true},  // match clock, scores, turn clock, counts
-    {Font::font1, "font1", 26, true},  // match options
+    {Font::font0, "font0", 28, true},   // match clock, scores, turn clock, counts
+    {Font::font1, "font1", 26, true},   // match options
     {Font::font2, "font2", 16, false},  // move log
-    {Font::font3, "font3", 26, true},  // result score lines
-    {Font::font5, "font5", 34, true},  // top-five lines
+    {Font::font3, "font3", 26, true},   // result score lines
+    {Font::font5, "font5", 34, true},   // top-five lines
     {Font::font6, "font6", 30, true},
     {Font::font7, "font7", 26, true},
 }};

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void ParticleSystem::burst(int kind_handle, const ParticleKind& kind, float x, float y,
-                           int count, Random& random) {
+void ParticleSystem::burst(int kind_handle, const ParticleKind& kind, float x, float y, int count,
+                           Random& random) {
   for (int i = 0; i < count; ++i) {
     Particle p;
     p.kind = kind_handle;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace engine {
 
@@ -23,6 +22,7 @@ TypeId World::add_type_info(std::string name, std::string_view picture, int dept
   info.name = name;
   info.make = std::move(make);
   info.depth = depth;
+  members_.emplace_back();
   if (!picture.empty()) {
     info.picture = pictures_.by_name(picture);
     if (info.picture == kNoPicture)
@@ -87,6 +87,7 @@ Entity& World::create(std::string_view type, double x, double y) {
   e.picture = info.picture;
   e.depth = info.depth;
   entities_.push_back(std::move(made));
+  members_[static_cast<size_t>(t)].push_back(&e);
   handle([&] { e.on_create(); });
   return e;
 }
@@ -94,6 +95,7 @@ Entity& World::create(std::string_view type, double x, double y) {
 void World::destroy(Entity& entity) {
   if (!entity.alive_) return;
   entity.alive_ = false;
+  dead_waiting_ = true;
   handle([&] { entity.on_destroy(); });
 }
 
@@ -121,17 +123,19 @@ int World::count(std::string_view type) const {
 }
 
 Entity* World::first(std::string_view type) const {
-  const TypeId t = type_id(type);
-  for (const auto& e : entities_)
-    if (e->type_ == t && e->alive_ && e->active_) return e.get();
-  return nullptr;
+  Entity* found = nullptr;
+  each(type, [&](Entity& e) {
+    if (!found) found = &e;
+  });
+  return found;
 }
 
 Entity* World::find_at(std::string_view type, double x, double y) const {
-  const TypeId t = type_id(type);
-  for (const auto& e : entities_)
-    if (e->type_ == t && e->alive_ && e->active_ && e->covers(x, y)) return e.get();
-  return nullptr;
+  Entity* found = nullptr;
+  each(type, [&](Entity& e) {
+    if (!found && e.covers(x, y)) found = &e;
+  });
+  return found;
 }
 
 std::vector<const Entity*> World::all_entities() const {
@@ -141,16 +145,10 @@ std::vector<const Entity*> World::all_entities() const {
   return all;
 }
 
-void World::deactivate(std::string_view type) {
+void World::set_active(std::string_view type, bool active) {
   const TypeId t = type_id(type);
-  for (auto& e : entities_)
-    if (e->type_ == t) e->active_ = false;
-}
-
-void World::activate(std::string_view type) {
-  const TypeId t = type_id(type);
-  for (auto& e : entities_)
-    if (e->type_ == t) e->active_ = true;
+  if (t < 0) return;
+  for (Entity* e : members_[static_cast<size_t>(t)]) e->active_ = active;
 }
 
 std::vector<Entity*> World::snapshot() const {
@@ -162,6 +160,9 @@ std::vector<Entity*> World::snapshot() const {
 }
 
 void World::compact() {
+  if (!dead_waiting_) return;
+  dead_waiting_ = false;
+  for (auto& members : members_) std::erase_if(members, [](Entity* e) { return !e->alive_; });
   std::erase_if(entities_, [](const auto& e) { return !e->alive_; });
 }
 
@@ -180,6 +181,7 @@ void World::apply_screen_change() {
     screen_change_pending_ = false;
     // Dropped without their destruction handlers; freed once the running phase is over.
     for (auto& e : entities_) e->alive_ = false;
+    dead_waiting_ = true;
     systems_.clear();
     particle_kinds_.clear();
     enter_screen(screens_.at(pending_screen_));
@@ -199,12 +201,14 @@ void World::enter_screen(const ScreenDef& screen) {
 
 void World::run_timers() {
   for (Entity* e : snapshot()) {
+    if (e->running_timers_ == 0) continue;
     for (int i = 0; i < kTimerCount; ++i) {
       if (!e->alive_ || !e->active_ || ended_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
       if (t <= 0 || e->timer_set_in_frame_[static_cast<size_t>(i)] == frame_) continue;
       if (--t == 0) {
         t = -1;
+        e->running_timers_ &= ~(1u << i);
         handle([&] { e->on_timer(i); });
       }
     }
@@ -320,8 +324,8 @@ void World::burst(int system, int kind, double x, double y, int count) {
   if (system < 0 || system >= static_cast<int>(systems_.size())) return;
   if (kind < 0 || kind >= static_cast<int>(particle_kinds_.size())) return;
   systems_[static_cast<size_t>(system)]->burst(kind, particle_kinds_[static_cast<size_t>(kind)],
-                                                static_cast<float>(x), static_cast<float>(y),
-                                                count, random_);
+                                               static_cast<float>(x), static_cast<float>(y), count,
+                                               random_);
 }
 
 const ParticleSystem* World::particle_system(int handle) const {

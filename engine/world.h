@@ -105,9 +105,12 @@ class World {
   template <class Fn>
   void each(std::string_view type, Fn&& fn) const {
     const TypeId t = type_id(type);
-    for (size_t i = 0, n = entities_.size(); i < n; ++i) {
-      Entity* e = entities_[i].get();
-      if (e->type_ == t && e->alive_ && e->active_) fn(*e);
+    if (t < 0) return;
+    const std::vector<Entity*>& members = members_[static_cast<size_t>(t)];
+    // By index, and only those there at the start: handlers may create more.
+    for (size_t i = 0, n = members.size(); i < n; ++i) {
+      Entity* e = members[i];
+      if (e->alive_ && e->active_) fn(*e);
     }
   }
   std::vector<Entity*> list(std::string_view type) const;
@@ -121,8 +124,8 @@ class World {
   // Every alive entity, active or not, in creation order.
   std::vector<const Entity*> all_entities() const;
 
-  void deactivate(std::string_view type);
-  void activate(std::string_view type);
+  void deactivate(std::string_view type) { set_active(type, false); }
+  void activate(std::string_view type) { set_active(type, true); }
 
   // --- screens ------------------------------------------------------------------------
   // Both take effect when the running handler returns.
@@ -198,6 +201,7 @@ class World {
     if (handler_depth_ == 0) apply_screen_change();
   }
   void apply_screen_change();
+  void set_active(std::string_view type, bool active);
   void enter_screen(const ScreenDef& screen);
   std::vector<Entity*> snapshot() const;
   void compact();
@@ -214,6 +218,7 @@ class World {
   std::unordered_map<std::string, TypeId> type_ids_;
   std::unordered_map<std::string, ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
+  std::vector<std::vector<Entity*>> members_;      // by type, in creation order
   EntityId next_id_ = 100001;
   std::string screen_;
   std::string pending_screen_;
@@ -230,6 +235,7 @@ class World {
   Random random_;
   Canvas canvas_;
   long frame_ = 0;
+  bool dead_waiting_ = false;  // destroyed entities not yet freed
   int handler_depth_ = 0;
   bool ended_ = false;
   bool verbose_ = false;
