@@ -63,7 +63,7 @@ PictureTable PictureTable::parse(std::string_view text) {
 }
 
 PictureRef PictureTable::by_name(std::string_view name) const {
-  const auto it = by_name_.find(std::string(name));
+  const auto it = by_name_.find(name);
   return it == by_name_.end() ? kNoPicture : it->second;
 }
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/names.h"
+
 namespace engine {
 
 // Index into the picture table; -1 is "no picture".
@@ -43,7 +45,7 @@ class PictureTable {
 
  private:
   std::vector<Picture> pictures_;
-  std::unordered_map<std::string, PictureRef> by_name_;
+  NameMap<PictureRef> by_name_;
   std::unordered_map<int, PictureRef> sprites_by_id_;
   std::unordered_map<int, PictureRef> backdrops_by_id_;
 };

@@ -35,7 +35,7 @@ TypeId World::add_type_info(std::string name, std::string_view picture, int dept
 }
 
 TypeId World::type_id(std::string_view name) const {
-  const auto it = type_ids_.find(std::string(name));
+  const auto it = type_ids_.find(name);
   return it == type_ids_.end() ? -1 : it->second;
 }
 
@@ -45,7 +45,7 @@ void World::add_screen(ScreenDef screen) {
 }
 
 bool World::has_screen(std::string_view name) const {
-  return screens_.count(std::string(name)) > 0;
+  return screens_.find(name) != screens_.end();
 }
 
 void World::start(std::string_view screen) {
@@ -296,7 +296,7 @@ void World::draw() {
   for (const auto& e : entities_)
     if (e->alive_ && e->active_) drawables.push_back({e->depth, e->id_, e.get(), nullptr});
   for (const auto& s : systems_) drawables.push_back({s->depth(), s->order(), nullptr, s.get()});
-  std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+  std::sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
   });
   for (const Drawable& d : drawables) {

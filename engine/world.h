@@ -10,6 +10,7 @@
 
 #include "engine/canvas.h"
 #include "engine/entity.h"
+#include "engine/names.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
 #include "engine/random.h"
@@ -215,8 +216,8 @@ class World {
 
   PictureTable pictures_;
   std::vector<TypeInfo> types_;
-  std::unordered_map<std::string, TypeId> type_ids_;
-  std::unordered_map<std::string, ScreenDef> screens_;
+  NameMap<TypeId> type_ids_;
+  NameMap<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::vector<std::vector<Entity*>> members_;      // by type, in creation order
   EntityId next_id_ = 100001;
