@@ -127,12 +127,12 @@ constexpr CallOrder kCallOrders[] = {
       routine("check_eat_downleft1_dama"), routine("check_eat_downright1_dama")}},
 };
 
-NumberedLight& show_light(engine::World& world, const Side& side, int from_column, int from_row,
-                          engine::EntityId chip, int column, int row) {
+NumberedLight& show_light(engine::World& world, std::string_view type, int from_column,
+                          int from_row, engine::EntityId chip, int column, int row) {
   const board::Square& origin = board::square(world, from_column, from_row);
   world.create("active_chip", origin.x, origin.y);
   const board::Square& target = board::square(world, column, row);
-  auto& light = world.create_as<NumberedLight>(side.light_type, target.x, target.y);
+  auto& light = world.create_as<NumberedLight>(type, target.x, target.y);
   light.x_id = column;
   light.y_id = row;
   light.parent_id = chip;
@@ -148,7 +148,7 @@ void scan(engine::World& world, const Generator& generator, const Side& side, in
   const Policy& policy = generator.policy;
   int c = column + generator.dc, r = row + generator.dr;
   for (int steps = 0; board::on_board(c, r) && g.grid[r][c] == board::kEmpty;) {
-    if (policy.plain) show_light(world, side, column, row, chip, c, r);
+    if (policy.plain) show_light(world, side.light_type, column, row, chip, c, r);
     if (++steps == policy.reach) return;
     c += generator.dc;
     r += generator.dr;
@@ -156,15 +156,15 @@ void scan(engine::World& world, const Generator& generator, const Side& side, in
   if (!board::on_board(c, r) || g.grid[r][c] != board::opponent(side.code)) return;
   const board::Square& jumped = board::square(world, c, r);
   const engine::Entity* victim = world.find_at(side.opposing_chip_type, jumped.x, jumped.y);
-  for (int landings = 0; landings < policy.reach; ++landings) {
+  for (int landings = 0; landings < policy.landings; ++landings) {
     c += generator.dc;
     r += generator.dr;
     if (!board::on_board(c, r) || g.grid[r][c] != board::kEmpty) return;
-    NumberedLight& light = show_light(world, side, column, row, chip, c, r);
-    light.picture = world.picture(side.eat_picture);
+    NumberedLight& light = show_light(world, side.capture_light_type, column, row, chip, c, r);
+    if (!side.eat_picture.empty()) light.picture = world.picture(side.eat_picture);
     light.is_eat = 1;
     light.eat_id = victim ? victim->id() : engine::kNoEntity;
-    const engine::Entity* sign = world.find_at("operator", light.x, light.y);
+    const engine::Entity* sign = world.find_at(side.sign_type, light.x, light.y);
     light.operator_id = sign ? sign->id() : engine::kNoEntity;
     if (policy.counts_captures) ++g.moves;
   }

@@ -12,7 +12,10 @@ struct Side {
   int code;     // occupancy code
   int turn;     // value of `global.turn` while this side is to move
   int far_row;  // where its men are crowned
-  std::string_view chip_type, opposing_chip_type, light_type, eat_picture;
+  std::string_view chip_type, opposing_chip_type;
+  std::string_view light_type, capture_light_type;
+  std::string_view eat_picture;  // given to capture lights; empty: their type's own picture
+  std::string_view sign_type;
   std::string_view letter;       // of its move-log lines
   std::string_view crown_field;  // the chip's crowned flag, by name
   int game::Globals::*man_picture;
@@ -29,7 +32,9 @@ inline constexpr Side kBlue{.code = board::kFirstSide,
                             .chip_type = "blue_chip",
                             .opposing_chip_type = "red_chip",
                             .light_type = "blue_light",
+                            .capture_light_type = "blue_light",
                             .eat_picture = "spr_blue_light_eat",
+                            .sign_type = "operator",
                             .letter = "B",
                             .crown_field = "is_dama",
                             .man_picture = &game::Globals::chips1,
@@ -45,7 +50,9 @@ inline constexpr Side kRed{.code = board::kSecondSide,
                            .chip_type = "red_chip",
                            .opposing_chip_type = "blue_chip",
                            .light_type = "red_light",
+                           .capture_light_type = "red_light",
                            .eat_picture = "spr_red_light_eat",
+                           .sign_type = "operator",
                            .letter = "R",
                            .crown_field = "is_dama1",
                            .man_picture = &game::Globals::chips2,
