@@ -1,5 +1,6 @@
 #include "match/game_null.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,8 +53,8 @@ std::string clock_text(int minute, int second) {
   return text;
 }
 
-GameNull& controller(engine::World& world) {
-  return static_cast<GameNull&>(*world.first(numbered::kController));
+GameNull* controller(engine::World& world) {
+  return static_cast<GameNull*>(world.first(numbered::kController));
 }
 
 void reset_match_globals(game::Globals& g) {
@@ -221,26 +222,27 @@ void GameNull::on_draw(engine::Canvas& canvas) {
   text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
   text(Font::font0, engine::format_number(g.p2_score), kSecondScore);
   text(Font::font0, std::to_string(g.time), kTurnClock);
-  for (const LogLine& line : visible_log(g.no_of_moves))
+  const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
+  for (const LogLine& line : visible_log(lines))
     text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});
 }
 
 void EndTurn::act() {
   engine::World& w = world();
   game::Globals& g = game::globals(w);
-  if (g.paused != 0) return;
-  GameNull& match = controller(w);
+  GameNull* match = controller(w);
+  if (g.paused != 0 || !match) return;
   if (g.turn == 1) {
-    match.set_timer(kSecondBannerTimer, kBannerFrames);
+    match->set_timer(kSecondBannerTimer, kBannerFrames);
     g.turn = 0;
   } else {
-    match.set_timer(kFirstBannerTimer, kBannerFrames);
+    match->set_timer(kFirstBannerTimer, kBannerFrames);
     g.turn = 1;
   }
   g.touch_move = 0;
   for (const char* type : {"blue_light", "red_light", "end_turn", "active_chip"})
     w.destroy_all(type);
-  match.set_timer(kTick, kOneSecond);
+  match->set_timer(kTick, kOneSecond);
 }
 
 void register_game_null(engine::World& world) {

@@ -14,12 +14,12 @@ std::string square_text(int column, int row) {
   return std::to_string(column) + "," + std::to_string(row);
 }
 
-engine::Entity& controller(engine::World& world) { return *world.first(kController); }
+engine::Entity* controller(engine::World& world) { return world.first(kController); }
 
 // The turn is over: the tick restarts from now and the turn clock is full again.
-void restart_turn_clock(engine::World& world) {
+void restart_turn_clock(engine::World& world, engine::Entity& match) {
   game::Globals& g = game::globals(world);
-  controller(world).set_timer(kTick, kOneSecond);
+  match.set_timer(kTick, kOneSecond);
   g.time = g.timer;
 }
 
@@ -61,7 +61,8 @@ void NumberedChip::select() {
 }
 
 void NumberedChip::on_arrive() {
-  if (game::globals(world()).moves == 0) controller(world()).set_timer(kHandOverTimer, 1);
+  engine::Entity* match = controller(world());
+  if (match && game::globals(world()).moves == 0) match->set_timer(kHandOverTimer, 1);
   if (y_id == rules_->far_row) crown();
 }
 
@@ -79,7 +80,8 @@ void NumberedChip::fields(engine::Fields& out) const {
 
 void NumberedLight::on_press() {
   auto* mover = world().get_as<NumberedChip>(parent_id);
-  if (!mover) return;
+  engine::Entity* match = controller(world());
+  if (!mover || !match) return;
   game::Globals& g = game::globals(world());
   g.grid[y_id][x_id] = rules_->code;
   g.grid[mover->y_id][mover->x_id] = board::kEmpty;
@@ -87,9 +89,9 @@ void NumberedLight::on_press() {
   world().destroy_all("active_chip");
   write_log_line();
   if (is_eat == 1)
-    capture(*mover);
+    capture(*mover, *match);
   else
-    plain_move(*mover);
+    plain_move(*mover, *match);
 }
 
 void NumberedLight::write_log_line() {
@@ -99,7 +101,7 @@ void NumberedLight::write_log_line() {
   g.blue_history.push_back(g.str_name + g.str_from + g.str_to);
 }
 
-void NumberedLight::capture(NumberedChip& mover) {
+void NumberedLight::capture(NumberedChip& mover, engine::Entity& match) {
   engine::World& w = world();
   game::Globals& g = game::globals(w);
   w.play_sound("snd_eat");
@@ -111,7 +113,6 @@ void NumberedLight::capture(NumberedChip& mover) {
           g.operator_use);
   g.*rules_->score += capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
 
-  engine::Entity& match = controller(w);
   if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
   mover.set_timer(0, 1);
   if (victim) w.destroy(*victim);
@@ -120,7 +121,7 @@ void NumberedLight::capture(NumberedChip& mover) {
   run_generators(w, Situation::continuation, mover);
   if (g.moves == 0) {
     w.destroy_all("end_turn");
-    restart_turn_clock(w);
+    restart_turn_clock(w, match);
   } else {
     match.set_timer(kEndTurnButtonTimer, 1);
   }
@@ -136,12 +137,12 @@ void NumberedLight::decide_end_by_capture(engine::Entity& match) {
   g.paused = 1;
 }
 
-void NumberedLight::plain_move(NumberedChip& mover) {
+void NumberedLight::plain_move(NumberedChip& mover, engine::Entity& match) {
   world().play_sound("snd_button");
   game::globals(world()).moves = 0;
   mover.set_timer(0, 1);
   world().destroy_all(rules_->light_type);
-  restart_turn_clock(world());
+  restart_turn_clock(world(), match);
 }
 
 void NumberedLight::fields(engine::Fields& out) const {

@@ -48,8 +48,8 @@ class NumberedLight : public engine::Entity {
 
  private:
   void write_log_line();
-  void capture(NumberedChip& mover);
-  void plain_move(NumberedChip& mover);
+  void capture(NumberedChip& mover, engine::Entity& match);
+  void plain_move(NumberedChip& mover, engine::Entity& match);
   void decide_end_by_capture(engine::Entity& controller);
 
   const Side* rules_;

@@ -333,3 +333,16 @@ TEST_F(GameNullTest, TheMoveLogShowsItsLastTenLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameNullTest, ACountSetBeyondTheLogDrawsOnlyTheLinesThereAre) {
+  g().blue_history = {"B1 -Move[1,2]To [2,3]"};
+  g().no_of_moves = 5;  // as a script's `set no_of_moves 5` leaves it
+  run(1);
+  const auto log = texts(engine::Font::font2);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text, "B1 -Move[1,2]To [2,3]");
+}
+
+}  // namespace
