@@ -332,10 +332,6 @@ TEST_F(GameNullTest, TheMoveLogShowsItsLastTenLines) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameNullTest, ACountSetBeyondTheLogDrawsOnlyTheLinesThereAre) {
   g().blue_history = {"B1 -Move[1,2]To [2,3]"};
   g().no_of_moves = 5;  // as a script's `set no_of_moves 5` leaves it
