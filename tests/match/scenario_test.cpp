@@ -68,4 +68,41 @@ TEST(NumberedMatchScenario, AShortMatchPlaysThroughToPlayerTwosWinOnTime) {
   EXPECT_EQ(of_type(over, "backmenu_multi").size(), 1u);
 }
 
+TEST(NumberedMatchScenario, TheDumpOfAFreshMatchShowsEverySquareSignAndChipInPlace) {
+  const auto run = testing_support::run_script_text("goto rm_game\nwait 1\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const json& dump = run.dumps[0];
+  const auto squares = of_type(dump, "grid");
+  ASSERT_EQ(squares.size(), 64u);
+  for (const json& s : squares) {
+    const int column = s["fields"]["x_id"], row = s["fields"]["y_id"];
+    EXPECT_EQ(s["x"], 35 + 50 * column);
+    EXPECT_EQ(s["y"], 25 + 50 * (9 - row));
+    EXPECT_EQ(s["frame"], (column + row) % 2);
+  }
+  EXPECT_EQ(of_type(dump, "operator").size(), 32u);
+  for (const char* type : {"blue_chip", "red_chip"}) {
+    const auto chips = of_type(dump, type);
+    ASSERT_EQ(chips.size(), 12u) << type;
+    for (const json& c : chips) {
+      const int column = c["fields"]["x_id"], row = c["fields"]["y_id"];
+      EXPECT_EQ(c["x"], 35 + 50 * column);
+      EXPECT_EQ(c["y"], 25 + 50 * (9 - row));
+      EXPECT_GE(c["frame"], 1);
+      EXPECT_LE(c["frame"], 12);
+    }
+  }
+  // Occupancy of rows 1 and 8, and the fixed numbering's twelves on (2,1) and (7,8).
+  EXPECT_EQ(dump["globals"]["grid"][0], json({0, 1, 0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(dump["globals"]["grid"][7], json({2, 0, 2, 0, 2, 0, 2, 0}));
+  auto number_on = [&](const char* type, int column, int row) {
+    for (const json& c : of_type(dump, type))
+      if (c["fields"]["x_id"] == column && c["fields"]["y_id"] == row) return c["frame"].get<int>();
+    return 0;
+  };
+  EXPECT_EQ(number_on("blue_chip", 2, 1), 12);
+  EXPECT_EQ(number_on("red_chip", 7, 8), 12);
+}
+
 }  // namespace
