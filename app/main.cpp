@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kVersion = "numbrel 1.0.0";
+constexpr const char* kIconPicture = "blue_chip_1";
+constexpr int kIconFrame = 7;
 
 struct Run {
   const app::Options& options;
@@ -94,7 +96,11 @@ int run_window(Run& run) {
     return 1;
   }
   window->present(run.world.canvas());
+  bool icon_set = false;
   const auto frame = [&] {
+    // Once the first frame is up, so drawing the icon does not delay it.
+    if (!std::exchange(icon_set, true))
+      window->set_icon(run.world.pictures(), run.world.picture(kIconPicture), kIconFrame);
     const platform::WindowInput input = window->poll();
     if (input.quit) run.world.end_program();
     // A scripted run ignores the player, so it plays the same every time.

@@ -270,6 +270,19 @@ void Window::present(const engine::Canvas& canvas) {
   SDL_RenderPresent(renderer_);
 }
 
+void Window::set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame) {
+  constexpr int kIconSize = 64;
+  Rasterizer raster(pictures);
+  raster.set_pixel_scale(static_cast<double>(kIconSize) / pictures[picture].width);
+  const Image& image = raster.picture(picture, frame);
+  std::vector<std::uint32_t> pixels = unpremultiplied(image);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void Window::pace() {
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
   const std::uint64_t period = frequency / engine::kFramesPerSecond;

@@ -43,6 +43,8 @@ class Window {
   WindowInput poll();
   // Shows a frame; one identical to what is on screen costs nothing.
   void present(const engine::Canvas& canvas);
+  // The window's icon: a picture's frame, drawn square at the icon size.
+  void set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame);
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
 
