@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <variant>
-
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace game {
 namespace {
@@ -143,7 +142,8 @@ void Globals::dump(nlohmann::json& out) const {
                              std::is_same_v<T, BoardTable<EntityId>>)
             out[f.name] = table_json(value);
           else if constexpr (std::is_same_v<T, EntityId>)
-            out[f.name] = value == engine::kNoEntity ? nlohmann::json(nullptr) : nlohmann::json(value);
+            out[f.name] =
+                value == engine::kNoEntity ? nlohmann::json(nullptr) : nlohmann::json(value);
           else
             out[f.name] = value;
         },

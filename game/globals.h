@@ -27,8 +27,8 @@ struct Globals final : engine::GlobalStore {
   int moves = 0;
   int paused = 0;
   EntityId chip = engine::kNoEntity;
-  int s_fx = -1, s_fx1 = -1;          // particle systems
-  int chip_fx = -1, chip_fx1 = -1;    // particle kinds
+  int s_fx = -1, s_fx1 = -1;        // particle systems
+  int chip_fx = -1, chip_fx1 = -1;  // particle kinds
 
   // Numbered match.
   int first_num = 0, first_num1 = 0;

@@ -1,18 +1,19 @@
+#include "engine/number.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/number.h"
 #include "engine/pictures.h"
 
 namespace {
 
-using engine::Fraction;
 using engine::format_number;
+using engine::Fraction;
 
 TEST(NumberDisplay, WholeValuesWithoutDecimalsOthersRoundedToTwo) {
   const struct {
     double value;
     const char* shown;
-  } cases[] = {{3.5, "3.50"}, {5.0 / 3.0, "1.67"}, {-6, "-6"}, {0, "0"},
+  } cases[] = {{3.5, "3.50"}, {5.0 / 3.0, "1.67"}, {-6, "-6"},      {0, "0"},
                {-0.0, "0"},   {144, "144"},        {-2.5, "-2.50"}, {0.005, "0.01"}};
   for (const auto& c : cases) EXPECT_EQ(format_number(c.value), c.shown) << c.value;
 }

@@ -1,9 +1,9 @@
+#include "engine/world.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/world.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ const char* kTable =
 struct Probe : Entity {
   static inline std::vector<std::string>* log = nullptr;
   void note(const std::string& what) {
-    if (log) log->push_back(what + " " + std::to_string(id()) + " @" + std::to_string(world().frame()));
+    if (log)
+      log->push_back(what + " " + std::to_string(id()) + " @" + std::to_string(world().frame()));
   }
   void on_create() override { note("create"); }
   void on_destroy() override { note("destroy"); }
