@@ -218,18 +218,19 @@ void World::run_timers() {
 void World::run_input() {
   std::vector<InputEvent> events;
   events.swap(input_);
+  // Entities created by these events take part from the next phase on.
+  const std::vector<Entity*> present = snapshot();
   for (const InputEvent& event : events) {
     if (ended_) return;
     if (event.kind == InputKind::go) {
       handle([&] { goto_screen(event.screen); });
       continue;
     }
-    dispatch_pointer(event);
+    dispatch_pointer(event, present);
   }
 }
 
-void World::dispatch_pointer(const InputEvent& event) {
-  const std::vector<Entity*> present = snapshot();
+void World::dispatch_pointer(const InputEvent& event, const std::vector<Entity*>& present) {
   if (event.x != pointer_x_ || event.y != pointer_y_) {
     for (Entity* e : present) {
       if (e->alive_ && e->active_ && e->covers(pointer_x_, pointer_y_) &&

@@ -208,7 +208,7 @@ class World {
   void compact();
   void run_timers();
   void run_input();
-  void dispatch_pointer(const InputEvent& event);
+  void dispatch_pointer(const InputEvent& event, const std::vector<Entity*>& present);
   void run_motion();
   void run_particles();
   void draw();

@@ -175,6 +175,25 @@ TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovi
   EXPECT_EQ(log[5], "leave " + std::to_string(a.id()) + " @2");
 }
 
+TEST_F(WorldTest, EntitiesMadeByInputTakePartFromTheNextPhaseOn) {
+  // A press makes a probe under the pointer; the release of the same frame passes it by.
+  struct Maker : Probe {
+    void on_press() override { made = world().create("probe", x, y).id(); }
+    EntityId made = 0;
+  };
+  world.add_type<Maker>("maker", "box", 0);
+  auto& maker = world.create_as<Maker>("maker", 200, 200);
+  world.queue_press(200, 200);
+  world.queue_release(200, 200);
+  world.step();
+  ASSERT_NE(maker.made, 0);
+  const std::string made = std::to_string(maker.made);
+  for (const auto& line : log) EXPECT_NE(line, "release " + made + " @1");
+  world.queue_release(200, 200);
+  world.step();
+  EXPECT_EQ(log.back(), "release " + made + " @2");
+}
+
 TEST_F(WorldTest, VerticalWrapMotionReentersAtTheOtherEdge) {
   Entity& a = world.create("probe", 400, -20);
   a.set_vertical_wrap_speed(-10);  // box is 50 high: wraps once it is 25 px above the top
