@@ -14,7 +14,16 @@ namespace platform {
 namespace {
 
 // The music sits well below the effects.
-float level_of(std::string_view sound) { return sound == "snd_bgmusic" ? 0.35f : 0.9f; }
+constexpr float kEffectLevel = 0.9f;
+constexpr float kMusicLevel = 0.35f;
+
+int mixer_volume(float level) {
+  return static_cast<int>(std::lround(std::clamp(level, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+std::string_view sound_file(std::string_view sound) {
+  return assets::file("sound/" + std::string(sound) + ".wav");
+}
 
 // Without sound hardware ALSA fills the terminal with complaints; sound servers may still
 // be there, so only those are tried.
@@ -38,6 +47,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,24 +57,45 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunk(std::string_view sound) {
   const auto it = chunks_.find(sound);
   if (it != chunks_.end()) return it->second;
-  const std::string_view data = assets::file("sound/" + std::string(sound) + ".wav");
+  const std::string_view data = sound_file(sound);
   Mix_Chunk* c = nullptr;
   if (!data.empty()) {
     c = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-    if (c) Mix_VolumeChunk(c, static_cast<int>(std::lround(level_of(sound) * MIX_MAX_VOLUME)));
+    if (c) Mix_VolumeChunk(c, mixer_volume(kEffectLevel));
   }
   chunks_.emplace(std::string(sound), c);
   return c;
 }
 
 void MixerAudio::play(std::string_view sound, bool loop) {
+  if (loop) {
+    play_music(sound);
+    return;
+  }
   Mix_Chunk* c = chunk(sound);
   if (!c) return;
-  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  const int channel = Mix_PlayChannel(-1, c, 0);
   if (channel >= 0) channels_[std::string(sound)] = channel;
 }
 
+void MixerAudio::play_music(std::string_view sound) {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  music_name_ = sound;
+  const std::string_view data = sound_file(sound);
+  if (data.empty()) return;
+  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+  if (!music_) return;
+  Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
+  Mix_PlayMusic(music_, -1);
+}
+
 void MixerAudio::stop(std::string_view sound) {
+  if (sound == music_name_) {
+    Mix_HaltMusic();
+    return;
+  }
   const auto it = channels_.find(sound);
   if (it == channels_.end()) return;
   if (Mix_GetChunk(it->second) == chunks_[std::string(sound)]) Mix_HaltChannel(it->second);
@@ -71,7 +103,9 @@ void MixerAudio::stop(std::string_view sound) {
 }
 
 void MixerAudio::set_master_volume(float volume) {
-  Mix_Volume(-1, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  master_volume_ = std::clamp(volume, 0.f, 1.f);
+  Mix_Volume(-1, mixer_volume(master_volume_));
+  Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
 }
 
 }  // namespace platform

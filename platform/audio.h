@@ -6,10 +6,12 @@
 #include "engine/world.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-// Sounds through SDL_mixer. Every sound is decoded once from the embedded files.
+// Sounds through SDL_mixer, from the embedded files. Short sounds are decoded once and mixed
+// on channels; a looping sound is the music, streamed rather than decoded whole.
 class MixerAudio final : public engine::AudioSink {
  public:
   // Null when there is no sound device: the game then runs silent.
@@ -23,9 +25,13 @@ class MixerAudio final : public engine::AudioSink {
  private:
   MixerAudio() = default;
   Mix_Chunk* chunk(std::string_view sound);
+  void play_music(std::string_view sound);
 
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   std::map<std::string, int, std::less<>> channels_;  // where each sound last started
+  Mix_Music* music_ = nullptr;
+  std::string music_name_;
+  float master_volume_ = 1;
 };
 
 }  // namespace platform
