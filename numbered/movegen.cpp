@@ -140,6 +140,17 @@ NumberedLight& show_light(engine::World& world, std::string_view type, int from_
   return light;
 }
 
+// The chip the tables put on a square. After an end-turn press the other side may answer
+// while the capturing chip still slides there, away from the square's position.
+const engine::Entity* chip_on(const engine::World& world, std::string_view type, int column,
+                              int row) {
+  for (const engine::Entity* e : world.list(type)) {
+    const auto& chip = static_cast<const board::Chip&>(*e);
+    if (chip.x_id == column && chip.y_id == row) return e;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void scan(engine::World& world, const Generator& generator, const Side& side, int column, int row,
@@ -154,8 +165,7 @@ void scan(engine::World& world, const Generator& generator, const Side& side, in
     r += generator.dr;
   }
   if (!board::on_board(c, r) || g.grid[r][c] != board::opponent(side.code)) return;
-  const board::Square& jumped = board::square(world, c, r);
-  const engine::Entity* victim = world.find_at(side.opposing_chip_type, jumped.x, jumped.y);
+  const engine::Entity* victim = chip_on(world, side.opposing_chip_type, c, r);
   for (int landings = 0; landings < policy.landings; ++landings) {
     c += generator.dc;
     r += generator.dr;

@@ -225,6 +225,42 @@ TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
   EXPECT_EQ(g().str_from, "-Move[1,8]");
 }
 
+// The turn may be ended while the capturing chip still slides to its landing square; the
+// receiving side then answers before it arrives.
+class EndTurnDuringSlideTest : public GameNullTest {
+ protected:
+  // The first side's 6 takes a 4 from (2,3) onto (4,5) and could go on over the 9 on (5,6);
+  // the turn is ended at once.
+  numbered::NumberedChip& capture_and_end_turn_at_once() {
+    clear_chips();
+    auto& mover = place(kBlue, {2, 3}, 6);
+    place(kRed, {3, 4}, 4);
+    place(kRed, {5, 6}, 9);
+    place(kBlue, {8, 1}, 1);  // free to move when the turn comes back
+    press({2, 3});
+    press({4, 5});
+    run(1);
+    click(560, 385);
+    EXPECT_EQ(g().turn, 0);
+    EXPECT_TRUE(mover.sliding());
+    return mover;
+  }
+};
+
+TEST_F(EndTurnDuringSlideTest, TheAnswerTakesTheChipThatIsStillOnItsWay) {
+  auto& mover = capture_and_end_turn_at_once();
+  const engine::EntityId taken = mover.id();
+  press({5, 6});
+  numbered::NumberedLight* capture = light_at("red_light", {3, 4});
+  ASSERT_NE(capture, nullptr);
+  EXPECT_EQ(capture->eat_id, taken);
+  press({3, 4});  // a ÷ square: 9 ÷ 6
+  EXPECT_EQ(g().p2_score, engine::Fraction(3, 2));
+  EXPECT_EQ(world->get(taken), nullptr);
+  EXPECT_EQ(g().grid[5][4], 0);
+  EXPECT_EQ(world->count("blue_chip"), 1);
+}
+
 TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
   capture_with_more_open(false);
   g().paused = 1;
