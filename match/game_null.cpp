@@ -232,6 +232,8 @@ void EndTurn::act() {
   game::Globals& g = game::globals(w);
   GameNull* match = controller(w);
   if (g.paused != 0 || !match) return;
+  for (engine::Entity* e : w.list(numbered::side_to_move(g.turn).chip_type))
+    static_cast<numbered::NumberedChip&>(*e).hands_over = false;
   if (g.turn == 1) {
     match->set_timer(kSecondBannerTimer, kBannerFrames);
     g.turn = 0;

@@ -62,7 +62,7 @@ void NumberedChip::select() {
 
 void NumberedChip::on_arrive() {
   engine::Entity* match = controller(world());
-  if (match && game::globals(world()).moves == 0) match->set_timer(kHandOverTimer, 1);
+  if (match && hands_over && game::globals(world()).moves == 0) match->set_timer(kHandOverTimer, 1);
   if (y_id == rules_->far_row) crown();
 }
 
@@ -86,6 +86,7 @@ void NumberedLight::on_press() {
   g.grid[y_id][x_id] = rules_->code;
   g.grid[mover->y_id][mover->x_id] = board::kEmpty;
   mover->assign_square(x_id, y_id, x, y);
+  mover->hands_over = true;
   world().destroy_all("active_chip");
   write_log_line();
   if (is_eat == 1)

@@ -22,6 +22,9 @@ class NumberedChip : public board::Chip {
   void fields(engine::Fields& out) const override;
 
   int is_dama = 0;
+  // Whether its arrival may hand the turn over: not once its side has ended the turn while it
+  // still slides, since the other side's own move does that then.
+  bool hands_over = true;
 
  private:
   bool may_select() const;

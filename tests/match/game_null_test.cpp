@@ -261,6 +261,17 @@ TEST_F(EndTurnDuringSlideTest, TheAnswerTakesTheChipThatIsStillOnItsWay) {
   EXPECT_EQ(world->count("blue_chip"), 1);
 }
 
+TEST_F(EndTurnDuringSlideTest, TheLateArrivalDoesNotHandTheTurnOverAgain) {
+  auto& mover = capture_and_end_turn_at_once();
+  press({5, 6});
+  press({6, 5});  // a plain answer, which arrives first
+  run(100);
+  EXPECT_FALSE(mover.sliding());
+  EXPECT_EQ(g().turn, 1);
+  EXPECT_EQ(g().touch_move, 0);
+  EXPECT_EQ(world->count("player_turn2"), 0);
+}
+
 TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
   capture_with_more_open(false);
   g().paused = 1;
