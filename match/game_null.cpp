@@ -200,7 +200,6 @@ void GameNull::end_banner() {
 }
 
 void GameNull::show_end_turn() {
-  if (world().count("end_turn") > 0) return;
   const bool first = game::globals(world()).turn == 1;
   world().create("end_turn", first ? kFirstEndTurnX : kSecondEndTurnX, kEndTurnY);
 }

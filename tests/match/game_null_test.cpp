@@ -225,6 +225,32 @@ TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
   EXPECT_EQ(g().str_from, "-Move[1,8]");
 }
 
+TEST_F(EndTurnTest, EachCaptureWithMoreOpenShowsAButtonAndOneReleaseEndsTheTurnOnce) {
+  clear_chips();
+  place(kBlue, {2, 1}, 7);
+  for (At at : {At{3, 2}, At{5, 4}, At{7, 6}}) place(kRed, at, 2);
+  place(kRed, {1, 8}, 4);
+  press({2, 1});
+  press({4, 3});
+  run(1);
+  press({6, 5});
+  EXPECT_EQ(world->count("end_turn"), 1);
+  run(1);
+  const auto buttons = world->list("end_turn");
+  ASSERT_EQ(buttons.size(), 2u);
+  for (const engine::Entity* b : buttons) {
+    EXPECT_EQ(b->x, 560);
+    EXPECT_EQ(b->y, 385);
+  }
+  world->take_sounds_started();
+  click(560, 385);
+  EXPECT_EQ(sounds("snd_button"), 1);
+  EXPECT_EQ(g().turn, 0);
+  EXPECT_EQ(world->count("end_turn"), 0);
+  EXPECT_EQ(controller().timer(9), 30);
+  EXPECT_EQ(controller().timer(8), -1);
+}
+
 // The turn may be ended while the capturing chip still slides to its landing square; the
 // receiving side then answers before it arrives.
 class EndTurnDuringSlideTest : public GameNullTest {
