@@ -2,14 +2,13 @@
 
 namespace frontend {
 
-void SpecButton::act() {
-  if (spec_.action) spec_.action(world());
-  if (spec_.screen) world().goto_screen(spec_.screen);
+void TableButton::act() {
+  if (def_.action) def_.action(world());
+  if (def_.screen) world().goto_screen(def_.screen);
 }
 
-void add_buttons(engine::World& world, std::span<const ButtonSpec> buttons, int depth) {
-  for (const ButtonSpec& spec : buttons)
-    world.add_type<SpecButton>(spec.name, spec.name, depth, spec);
+void add_buttons(engine::World& world, std::span<const ButtonDef> buttons, int depth) {
+  for (const ButtonDef& def : buttons) world.add_type<TableButton>(def.name, def.name, depth, def);
 }
 
 void add_picture(engine::World& world, const char* name, int depth) {

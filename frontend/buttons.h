@@ -24,7 +24,7 @@ using Action = void (*)(engine::World&);
 // One button type, named after its picture: what its release does besides the click (an
 // action, a screen to go to, or both, the action first), how far it grows while held, and
 // whether it clicks.
-struct ButtonSpec {
+struct ButtonDef {
   const char* name;
   Action action = nullptr;
   const char* screen = nullptr;
@@ -32,18 +32,18 @@ struct ButtonSpec {
   bool clicks = true;
 };
 
-class SpecButton : public game::Button {
+class TableButton : public game::Button {
  public:
-  explicit SpecButton(ButtonSpec spec) : Button(spec.growth, spec.clicks), spec_(spec) {}
+  explicit TableButton(ButtonDef def) : Button(def.growth, def.clicks), def_(def) {}
 
  protected:
   void act() override;
 
  private:
-  ButtonSpec spec_;
+  ButtonDef def_;
 };
 
-void add_buttons(engine::World& world, std::span<const ButtonSpec> buttons, int depth);
+void add_buttons(engine::World& world, std::span<const ButtonDef> buttons, int depth);
 
 // A picture with no behaviour of its own.
 void add_picture(engine::World& world, const char* name, int depth);

@@ -52,9 +52,9 @@ void surrender_match(engine::World& world) {
                       first_side_surrenders ? match::kSecondSideWins : match::kFirstSideWins);
 }
 
-const ButtonSpec kPauseButton[] = {{"pause_multi", pause, nullptr, kSmallGrowth}};
+const ButtonDef kPauseButton[] = {{"pause_multi", pause, nullptr, kSmallGrowth}};
 
-const ButtonSpec kDialogButtons[] = {
+const ButtonDef kDialogButtons[] = {
     {"resume_multi", resume},
     {"surrender", ask_to_surrender},
     {"yes_multi", surrender_match},

@@ -39,7 +39,7 @@ void standard_layout(engine::World& world) {
   g.chip_mode = 1;
 }
 
-const ButtonSpec kMenuScreenButtons[] = {
+const ButtonDef kMenuScreenButtons[] = {
     {"home_play", nullptr, "rm_menu"},
     {"multiplayer", nullptr, "rm_multi_choice"},
     {"end_game", open_exit_confirmation, nullptr, kSmallGrowth},
@@ -48,7 +48,7 @@ const ButtonSpec kMenuScreenButtons[] = {
     {"customize", nullptr, "rm_customize"},
 };
 
-const ButtonSpec kExitButtons[] = {
+const ButtonDef kExitButtons[] = {
     {"yes", end_program, nullptr, kGrowth, false},
     {"no", close_exit_confirmation},
 };

@@ -25,7 +25,7 @@ void toggle(int& mode) { mode = mode == 1 ? 2 : 1; }
 void toggle_chip_mode(engine::World& world) { toggle(game::globals(world).chip_mode); }
 void toggle_operator_mode(engine::World& world) { toggle(game::globals(world).operator_mode); }
 
-const ButtonSpec kOptionButtons[] = {
+const ButtonDef kOptionButtons[] = {
     {"incre", longer_turn},          {"decre", shorter_turn},
     {"chip_next", toggle_chip_mode}, {"ope_next", toggle_operator_mode},
     {"start", nullptr, "rm_game"},   {"back_customize", nullptr, "rm_multi_choice"},
