@@ -113,6 +113,15 @@ TEST_F(Dialogs, SurrenderAsksFirstAndNoReturnsToThePauseMenu) {
   EXPECT_EQ(world->count("red_chip"), 12);
 }
 
+TEST_F(Dialogs, EveryStepOfTheDialogClicksOnce) {
+  clicks_heard();
+  for (const char* button : {"pause_multi", "resume_multi", "pause_multi", "surrender", "no_multi",
+                             "surrender", "yes_multi"}) {
+    click(button);
+    EXPECT_EQ(clicks_heard(), 1) << button;
+  }
+}
+
 TEST_F(Dialogs, TheQuestionGrowsWhileHeldAndDoesNothing) {
   click("pause_multi");
   click("surrender");
