@@ -82,6 +82,8 @@ void NumberedLight::on_press() {
   auto* mover = world().get_as<NumberedChip>(parent_id);
   engine::Entity* match = controller(world());
   if (!mover || !match) return;
+  // Sent on before its slide onto the far row ends, it will never arrive there: crown it now.
+  if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
   game::Globals& g = game::globals(world());
   g.grid[y_id][x_id] = rules_->code;
   g.grid[mover->y_id][mover->x_id] = board::kEmpty;

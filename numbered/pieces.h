@@ -20,6 +20,7 @@ class NumberedChip : public board::Chip {
   void on_press() override;
   void on_arrive() override;
   void fields(engine::Fields& out) const override;
+  void crown();
 
   int is_dama = 0;
   // Whether its arrival may hand the turn over: not once its side has ended the turn while it
@@ -29,7 +30,6 @@ class NumberedChip : public board::Chip {
  private:
   bool may_select() const;
   void select();
-  void crown();
 
   const Side* rules_;
 };

@@ -181,6 +181,22 @@ TEST_F(Moves, AManCapturingOntoTheFarRowContinuesAsAManAndIsCrownedOnArrival) {
   EXPECT_EQ(landings, (std::vector<At>{{2, 1}, {3, 2}, {4, 3}}));
 }
 
+TEST_F(Moves, AManSentOnBeforeItReachesTheFarRowIsStillCrowned) {
+  auto& chip = place(kBlue, {3, 6}, 9);
+  place(kRed, {4, 7}, 1);
+  place(kRed, {6, 7}, 2);
+  place(kRed, {5, 4}, 3);
+  press({3, 6});
+  press({5, 8});
+  press({7, 6});  // while it still slides to (5,8)
+  EXPECT_EQ(chip.is_dama, 1);
+  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().chips1_dama));
+  std::vector<At> landings;
+  for (numbered::NumberedLight* l : lights("blue_light")) landings.push_back({l->x_id, l->y_id});
+  std::sort(landings.begin(), landings.end());
+  EXPECT_EQ(landings, (std::vector<At>{{2, 1}, {3, 2}, {4, 3}}));
+}
+
 TEST_F(Moves, ASecondSideManIsCrownedOnRowOne) {
   g().turn = 0;
   auto& chip = place(kRed, {2, 2}, 4);
