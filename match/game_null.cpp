@@ -125,9 +125,9 @@ void GameNull::on_timer(int index) {
     case kHandOverTimer:
       return hand_over();
     case kFirstBannerTimer:
-      return show_banner("player_turn1");
+      return show_banner("player_turn1", 1);
     case kSecondBannerTimer:
-      return show_banner("player_turn2");
+      return show_banner("player_turn2", 0);
     case kBannerEndTimer:
       return end_banner();
     default:
@@ -188,7 +188,10 @@ void GameNull::hand_over() {
   set_timer(next.code == board::kFirstSide ? kSecondSideWinsTimer : kFirstSideWinsTimer, 1);
 }
 
-void GameNull::show_banner(const char* banner) {
+// An end-turn press arms its banner 30 frames ahead; a quick answer may have brought the turn
+// back by then.
+void GameNull::show_banner(const char* banner, int turn) {
+  if (game::globals(world()).turn != turn) return;
   world().create(banner, 300, kMidY);
   set_timer(kBannerEndTimer, kBannerFrames);
 }

@@ -17,7 +17,7 @@ class GameNull : public engine::Entity {
   void tick();
   void end_match(int result_frame);
   void hand_over();
-  void show_banner(const char* banner);
+  void show_banner(const char* banner, int turn);
   void end_banner();
   void show_end_turn();
 };

@@ -298,6 +298,21 @@ TEST_F(EndTurnDuringSlideTest, TheLateArrivalDoesNotHandTheTurnOverAgain) {
   EXPECT_EQ(world->count("player_turn2"), 0);
 }
 
+TEST_F(EndTurnDuringSlideTest, TheBannerOfTheEndedTurnIsNotShownOnceTheTurnHasComeBack) {
+  capture_and_end_turn_at_once();
+  press({5, 6});
+  press({6, 5});
+  int stale = 0;
+  for (int i = 0; i < 100; ++i) {
+    run(1);
+    stale += g().turn == 1 && world->count("player_turn2") > 0;
+  }
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(g().turn, 1);
+  EXPECT_EQ(g().touch_move, 0);
+  EXPECT_EQ(controller().timer(10), -1);
+}
+
 TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
   capture_with_more_open(false);
   g().paused = 1;
