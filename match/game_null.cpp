@@ -81,6 +81,11 @@ void remove_moves_and_banners(engine::World& world) {
     world.destroy_all(type);
 }
 
+void remove_banners(engine::World& world) {
+  world.destroy_all("player_turn1");
+  world.destroy_all("player_turn2");
+}
+
 // The move log as drawn: its last ten lines at most, oldest at the top.
 struct LogLine {
   int index;  // 1-based line of the log
@@ -180,6 +185,7 @@ void GameNull::hand_over() {
     w.destroy_all(next.light_type);
     w.destroy_all("active_chip");
     if (lights > 0) {
+      remove_banners(w);  // one an end-turn press put up, if the answer came quickly
       g.turn = next.turn;
       set_timer(next.code == board::kFirstSide ? kFirstBannerTimer : kSecondBannerTimer, 1);
       return;
@@ -198,8 +204,7 @@ void GameNull::show_banner(const char* banner, int turn) {
 
 void GameNull::end_banner() {
   game::globals(world()).touch_move = 0;
-  world().destroy_all("player_turn1");
-  world().destroy_all("player_turn2");
+  remove_banners(world());
 }
 
 void GameNull::show_end_turn() {

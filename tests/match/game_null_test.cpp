@@ -298,19 +298,25 @@ TEST_F(EndTurnDuringSlideTest, TheLateArrivalDoesNotHandTheTurnOverAgain) {
   EXPECT_EQ(world->count("player_turn2"), 0);
 }
 
-TEST_F(EndTurnDuringSlideTest, TheBannerOfTheEndedTurnIsNotShownOnceTheTurnHasComeBack) {
-  capture_and_end_turn_at_once();
-  press({5, 6});
-  press({6, 5});
-  int stale = 0;
-  for (int i = 0; i < 100; ++i) {
-    run(1);
-    stale += g().turn == 1 && world->count("player_turn2") > 0;
+// The receiving side answers before its banner is due, or while it shows.
+TEST_F(EndTurnDuringSlideTest, NoBannerOfTheEndedTurnShowsOnceTheTurnHasComeBack) {
+  for (int delay : {0, 25}) {
+    SCOPED_TRACE(delay);
+    enter_match();
+    capture_and_end_turn_at_once();
+    run(delay);
+    press({5, 6});
+    press({6, 5});
+    int stale = 0;
+    for (int i = 0; i < 120; ++i) {
+      run(1);
+      stale += g().turn == 1 && world->count("player_turn2") > 0;
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(g().turn, 1);
+    EXPECT_EQ(g().touch_move, 0);
+    EXPECT_EQ(controller().timer(10), -1);
   }
-  EXPECT_EQ(stale, 0);
-  EXPECT_EQ(g().turn, 1);
-  EXPECT_EQ(g().touch_move, 0);
-  EXPECT_EQ(controller().timer(10), -1);
 }
 
 TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
