@@ -144,11 +144,12 @@ NumberedLight& show_light(engine::World& world, std::string_view type, int from_
 // while the capturing chip still slides there, away from the square's position.
 const engine::Entity* chip_on(const engine::World& world, std::string_view type, int column,
                               int row) {
-  for (const engine::Entity* e : world.list(type)) {
-    const auto& chip = static_cast<const board::Chip&>(*e);
-    if (chip.x_id == column && chip.y_id == row) return e;
-  }
-  return nullptr;
+  const engine::Entity* found = nullptr;
+  world.each(type, [&](const engine::Entity& e) {
+    const auto& chip = static_cast<const board::Chip&>(e);
+    if (!found && chip.x_id == column && chip.y_id == row) found = &e;
+  });
+  return found;
 }
 
 }  // namespace
