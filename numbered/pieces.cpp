@@ -41,9 +41,11 @@ engine::Fraction capture_value(int sign, int capturing, int captured) {
 
 // Only the side to move selects, and only while no other chip of that side shows lights: the
 // flag alone leaves a window after an end-turn press, when the banner's end clears it again.
+// Nothing is selected once the match is over, before its result is up.
 bool NumberedChip::may_select() const {
   const game::Globals& g = game::globals(world());
-  return g.touch_move == 0 && g.turn == rules_->turn && world().count(rules_->light_type) == 0;
+  return g.paused == 0 && g.touch_move == 0 && g.turn == rules_->turn &&
+         world().count(rules_->light_type) == 0;
 }
 
 void NumberedChip::on_press() {
@@ -81,7 +83,8 @@ void NumberedChip::fields(engine::Fields& out) const {
 void NumberedLight::on_press() {
   auto* mover = world().get_as<NumberedChip>(parent_id);
   engine::Entity* match = controller(world());
-  if (!mover || !match) return;
+  // Once the match is over, before its result is up, nothing is played.
+  if (!mover || !match || game::globals(world()).paused != 0) return;
   // Sent on before its slide onto the far row ends, it will never arrive there: crown it now.
   if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
   game::Globals& g = game::globals(world());

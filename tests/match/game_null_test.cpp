@@ -114,6 +114,29 @@ TEST_F(GameNullTest, TheSideWhoseTurnClockRunsOutLosesWhateverTheScore) {
   }
 }
 
+// The tick runs before the frame's presses: a press in the frame the turn clock runs out comes
+// after the end of the match, on a light or on a chip.
+TEST_F(GameNullTest, NothingIsPlayedInTheFrameTheTurnClockRunsOut) {
+  for (bool selected : {true, false}) {
+    SCOPED_TRACE(selected);
+    enter_match();
+    if (selected) press({4, 3});
+    const At pressed = selected ? At{5, 4} : At{4, 3};
+    g().time = 1;
+    run(controller().timer(0) - 1);
+    world->queue_press(x_of(pressed), y_of(pressed));
+    run(1);
+    EXPECT_EQ(g().paused, 1);
+    EXPECT_TRUE(g().blue_history.empty());
+    EXPECT_EQ(g().grid[3][4], 1);
+    EXPECT_EQ(g().first_num, selected ? 7 : 0);
+    EXPECT_EQ(world->count("blue_light"), selected ? 2 : 0);
+    run(1);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(result()->frame, match::kSecondSideWins);
+  }
+}
+
 TEST_F(GameNullTest, TheHandOverRunsAFrameAfterArrivalAndTheBannerAFrameLaterForThirtyFrames) {
   clear_chips();
   auto& mover = place(kBlue, {8, 1}, 3);
