@@ -1,5 +1,7 @@
 #include "app/dump.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace app {
@@ -11,6 +13,13 @@ std::string hex_colour(engine::Rgb c) {
   return text;
 }
 
+// Whole values as integers, as the globals and fields are.
+nlohmann::ordered_json number(double value) {
+  const double whole = std::round(value);
+  if (whole == value && std::fabs(whole) < 9e15) return static_cast<std::int64_t>(whole);
+  return value;
+}
+
 nlohmann::ordered_json entity_json(const engine::World& world, const engine::Entity& e) {
   nlohmann::json fields = nlohmann::json::object();
   engine::Fields writer(fields);
@@ -19,11 +28,11 @@ nlohmann::ordered_json entity_json(const engine::World& world, const engine::Ent
   if (e.picture != engine::kNoPicture) picture = world.pictures()[e.picture].name;
   return {{"id", e.id()},
           {"type", e.type_name()},
-          {"x", e.x},
-          {"y", e.y},
+          {"x", number(e.x)},
+          {"y", number(e.y)},
           {"frame", e.frame},
-          {"scale", e.scale},
-          {"alpha", e.alpha},
+          {"scale", number(e.scale)},
+          {"alpha", number(e.alpha)},
           {"depth", e.depth},
           {"active", e.active()},
           {"picture", picture},
@@ -35,8 +44,8 @@ nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
   for (const engine::DrawCommand& c : canvas.commands()) {
     if (c.kind != engine::DrawCommand::Kind::text) continue;
     texts.push_back({{"text", c.text},
-                     {"x", c.x},
-                     {"y", c.y},
+                     {"x", number(c.x)},
+                     {"y", number(c.y)},
                      {"font", engine::face(c.font).name},
                      {"color", hex_colour(c.color)}});
   }

@@ -7,7 +7,14 @@
 
 namespace engine {
 
-void Fields::number(std::string_view name, double value) { out_[std::string(name)] = value; }
+// Whole values are written as integers, as the globals are.
+void Fields::number(std::string_view name, double value) {
+  const double whole = std::round(value);
+  if (whole == value && std::fabs(whole) < 9e15)
+    out_[std::string(name)] = static_cast<std::int64_t>(whole);
+  else
+    out_[std::string(name)] = value;
+}
 
 void Fields::text(std::string_view name, const std::string& value) {
   out_[std::string(name)] = value;

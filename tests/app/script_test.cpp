@@ -79,6 +79,22 @@ TEST(ScriptTest, DumpHasEveryPartAndSoundsOnlyOnce) {
   EXPECT_TRUE(result.dumps[1]["sounds"].empty());
 }
 
+TEST(ScriptTest, WholeNumbersAreDumpedAsIntegers) {
+  // A chip of the first side pressed: its lights carry whole-number fields.
+  const auto result = run_script_text("goto rm_game\nwait 2\nclick 135 325\ndump\n");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  int lights = 0;
+  for (const auto& e : result.dumps.at(0)["entities"]) {
+    EXPECT_TRUE(e["x"].is_number_integer()) << e;
+    EXPECT_TRUE(e["scale"].is_number_integer()) << e;
+    if (e["type"] != "blue_light") continue;
+    ++lights;
+    EXPECT_TRUE(e["fields"]["x_id"].is_number_integer()) << e;
+    EXPECT_TRUE(e["fields"]["is_eat"].is_number_integer()) << e;
+  }
+  EXPECT_EQ(lights, 2);
+}
+
 TEST(ScriptTest, GotoAndSetTakeEffect) {
   const auto result = run_script_text("set timer 30\ngoto rm_home\ndump\nwait 1\ndump\n");
   ASSERT_EQ(result.status, 0) << result.errors;

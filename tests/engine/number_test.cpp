@@ -24,6 +24,16 @@ TEST(NumberDisplay, FractionsAreExact) {
   EXPECT_EQ(format_number(score), "2");
   EXPECT_EQ(format_number(Fraction(5) / Fraction(3)), "1.67");
   EXPECT_EQ(format_number(Fraction(3) - Fraction(9)), "-6");
+  const struct {
+    Fraction value;
+    const char* shown;
+  } halves[] = {{Fraction(1, 8), "0.13"},   {Fraction(-5, 8), "-0.63"},
+                {Fraction(1, 400), "0.00"}, {Fraction(-1, 400), "0.00"},
+                {Fraction(7, 2), "3.50"},   {Fraction(-20, 3), "-6.67"},
+                {Fraction(1, 40), "0.03"},  {Fraction(9, 8), "1.13"}};
+  for (const auto& c : halves) EXPECT_EQ(format_number(c.value), c.shown) << c.shown;
+  EXPECT_EQ(format_number(0.125), "0.13");  // halves round away from zero in doubles too
+  EXPECT_EQ(format_number(-0.625), "-0.63");
   EXPECT_TRUE(Fraction(1, 3) < Fraction(1, 2));
   EXPECT_EQ(Fraction(2, -4), Fraction(-1, 2));
 }
