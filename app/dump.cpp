@@ -1,7 +1,5 @@
 #include "app/dump.h"
 
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 
 namespace app {
@@ -13,12 +11,7 @@ std::string hex_colour(engine::Rgb c) {
   return text;
 }
 
-// Whole values as integers, as the globals and fields are.
-nlohmann::ordered_json number(double value) {
-  const double whole = std::round(value);
-  if (whole == value && std::fabs(whole) < 9e15) return static_cast<std::int64_t>(whole);
-  return value;
-}
+nlohmann::ordered_json number(double value) { return engine::number_json(value); }
 
 nlohmann::ordered_json entity_json(const engine::World& world, const engine::Entity& e) {
   nlohmann::json fields = nlohmann::json::object();
@@ -36,7 +29,7 @@ nlohmann::ordered_json entity_json(const engine::World& world, const engine::Ent
           {"depth", e.depth},
           {"active", e.active()},
           {"picture", picture},
-          {"fields", nlohmann::ordered_json::parse(fields.dump())}};
+          {"fields", nlohmann::ordered_json(fields)}};
 }
 
 nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
@@ -64,7 +57,7 @@ nlohmann::ordered_json dump_world(engine::World& world) {
     sounds.push_back({{"sound", s.sound}, {"loop", s.loop}});
   return {{"frame", world.frame()},
           {"screen", world.screen()},
-          {"globals", nlohmann::ordered_json::parse(globals.dump())},
+          {"globals", nlohmann::ordered_json(globals)},
           {"entities", entities},
           {"texts", texts_json(world.canvas())},
           {"sounds", sounds}};

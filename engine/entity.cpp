@@ -7,24 +7,26 @@
 
 namespace engine {
 
-// Whole values are written as integers, as the globals are.
-void Fields::number(std::string_view name, double value) {
+nlohmann::json number_json(double value) {
   const double whole = std::round(value);
-  if (whole == value && std::fabs(whole) < 9e15)
-    out_[std::string(name)] = static_cast<std::int64_t>(whole);
-  else
-    out_[std::string(name)] = value;
+  if (whole == value && std::fabs(whole) < 9e15) return static_cast<std::int64_t>(whole);
+  return value;
+}
+
+void Fields::number(std::string_view name, double value) {
+  out_[std::string(name)] = number_json(value);
 }
 
 void Fields::text(std::string_view name, const std::string& value) {
   out_[std::string(name)] = value;
 }
 
+nlohmann::json entity_json(EntityId id) {
+  return id == kNoEntity ? nlohmann::json(nullptr) : nlohmann::json(id);
+}
+
 void Fields::entity(std::string_view name, EntityId value) {
-  if (value == kNoEntity)
-    out_[std::string(name)] = nullptr;
-  else
-    out_[std::string(name)] = value;
+  out_[std::string(name)] = entity_json(value);
 }
 
 const std::string& Entity::type_name() const { return world_->type_info(type_).name; }

@@ -14,6 +14,11 @@ namespace engine {
 class World;
 using TypeId = int;
 
+// An entity id as the automation dump writes it: kNoEntity is null.
+nlohmann::json entity_json(EntityId id);
+// A number as the automation dump writes it: whole values as integers, as the globals are.
+nlohmann::json number_json(double value);
+
 // Writes an entity's own named fields for the automation dump.
 class Fields {
  public:

@@ -19,4 +19,8 @@ void place(engine::World& world, std::span<const engine::Placement> entities) {
   for (const engine::Placement& p : entities) world.create(p.type, p.x, p.y);
 }
 
+void unplace(engine::World& world, std::span<const engine::Placement> entities) {
+  for (const engine::Placement& p : entities) world.destroy_all(p.type);
+}
+
 }  // namespace frontend

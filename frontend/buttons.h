@@ -50,5 +50,7 @@ void add_picture(engine::World& world, const char* name, int depth);
 
 // Creates each entity in order.
 void place(engine::World& world, std::span<const engine::Placement> entities);
+// Removes every entity of the types `place` created.
+void unplace(engine::World& world, std::span<const engine::Placement> entities);
 
 }  // namespace frontend

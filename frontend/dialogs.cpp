@@ -15,10 +15,6 @@ const engine::Placement kPauseMenu[] = {{"resume_multi", kMidX, 175}, {"surrende
 const engine::Placement kConfirmation[] = {
     {"confirmation_multi", kMidX, 175}, {"yes_multi", kMidX, 225}, {"no_multi", kMidX, 275}};
 
-void remove(engine::World& world, std::span<const engine::Placement> entities) {
-  for (const engine::Placement& p : entities) world.destroy_all(p.type);
-}
-
 void pause(engine::World& world) {
   game::globals(world).paused = 1;
   for (const char* type : kFrozen) world.deactivate(type);
@@ -29,24 +25,24 @@ void pause(engine::World& world) {
 void resume(engine::World& world) {
   for (const char* type : kFrozen) world.activate(type);
   world.destroy_all("white");
-  remove(world, kPauseMenu);
+  unplace(world, kPauseMenu);
   game::globals(world).paused = 0;
 }
 
 void ask_to_surrender(engine::World& world) {
-  remove(world, kPauseMenu);
+  unplace(world, kPauseMenu);
   place(world, kConfirmation);
 }
 
 void back_to_pause_menu(engine::World& world) {
-  remove(world, kConfirmation);
+  unplace(world, kConfirmation);
   place(world, kPauseMenu);
 }
 
 // The side to move is the side that surrenders; the pause's overlay stays and the match stays
 // frozen under the results.
 void surrender_match(engine::World& world) {
-  remove(world, kConfirmation);
+  unplace(world, kConfirmation);
   const bool first_side_surrenders = game::globals(world).turn == 1;
   match::show_results(world,
                       first_side_surrenders ? match::kSecondSideWins : match::kFirstSideWins);

@@ -26,7 +26,7 @@ void open_exit_confirmation(engine::World& world) {
 }
 
 void close_exit_confirmation(engine::World& world) {
-  for (const engine::Placement& p : kExitConfirmation) world.destroy_all(p.type);
+  unplace(world, kExitConfirmation);
   for (const char* type : kMenuButtons) world.activate(type);
 }
 

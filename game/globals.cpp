@@ -90,8 +90,7 @@ nlohmann::json table_json(const BoardTable<T>& table) {
     nlohmann::json row = nlohmann::json::array();
     for (int c = 1; c <= 8; ++c) {
       if constexpr (std::is_same_v<T, EntityId>)
-        row.push_back(table[r][c] == engine::kNoEntity ? nlohmann::json(nullptr)
-                                                       : nlohmann::json(table[r][c]));
+        row.push_back(engine::entity_json(table[r][c]));
       else
         row.push_back(table[r][c]);
     }
@@ -142,8 +141,7 @@ void Globals::dump(nlohmann::json& out) const {
                              std::is_same_v<T, BoardTable<EntityId>>)
             out[f.name] = table_json(value);
           else if constexpr (std::is_same_v<T, EntityId>)
-            out[f.name] =
-                value == engine::kNoEntity ? nlohmann::json(nullptr) : nlohmann::json(value);
+            out[f.name] = engine::entity_json(value);
           else
             out[f.name] = value;
         },

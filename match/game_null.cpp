@@ -72,18 +72,17 @@ void reset_match_globals(game::Globals& g) {
   g.operator_use = 0;
   g.p1_chip_eaten = g.p2_chip_eaten = 0;
   g.moves = 0;
-  g.paused = 0;
-}
-
-void remove_moves_and_banners(engine::World& world) {
-  for (const char* type :
-       {"blue_light", "red_light", "active_chip", "player_turn1", "player_turn2", "end_turn"})
-    world.destroy_all(type);
 }
 
 void remove_banners(engine::World& world) {
   world.destroy_all("player_turn1");
   world.destroy_all("player_turn2");
+}
+
+void remove_moves_and_banners(engine::World& world) {
+  for (const char* type : {"blue_light", "red_light", "active_chip", "end_turn"})
+    world.destroy_all(type);
+  remove_banners(world);
 }
 
 // The move log as drawn: its last ten lines at most, oldest at the top.

@@ -51,10 +51,17 @@ constexpr Generator kGenerators[] = {
     {"check_eat_downright1_dama", kSecondSide, +1, -1, kCrownedContinuation},
 };
 
-consteval const Generator* routine(std::string_view name) {
+constexpr const Generator* find_generator(std::string_view name) {
   for (const Generator& g : kGenerators)
     if (g.name == name) return &g;
-  throw std::logic_error("no such generator");
+  return nullptr;
+}
+
+// The call orders name their generators; a misspelt name fails the build.
+consteval const Generator* routine(std::string_view name) {
+  const Generator* found = find_generator(name);
+  if (!found) throw std::logic_error("no such generator");
+  return found;
 }
 
 struct CallOrder {
@@ -183,9 +190,9 @@ void scan(engine::World& world, const Generator& generator, const Side& side, in
 
 void run_routine(engine::World& world, std::string_view name, int column, int row,
                  const NumberedChip& chip) {
-  for (const Generator& g : kGenerators)
-    if (g.name == name) return scan(world, g, side_of(g.side), column, row, chip.id());
-  throw std::invalid_argument("no generator named " + std::string(name));
+  const Generator* g = find_generator(name);
+  if (!g) throw std::invalid_argument("no generator named " + std::string(name));
+  scan(world, *g, side_of(g->side), column, row, chip.id());
 }
 
 void run_generators(engine::World& world, Situation situation, const NumberedChip& chip) {
