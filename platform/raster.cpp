@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace {
 
 // Texts change every second (clocks), so the cache is bounded.
 constexpr size_t kMaxCachedTexts = 256;
+
+// librsvg (and the cairo font code under it) crashes when two threads render at once, even
+// with separate handles: every use of it, on any thread, holds this lock.
+std::mutex librsvg_lock;
 
 Image image_from_surface(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
@@ -67,7 +72,6 @@ void Rasterizer::prefetch(engine::PictureRef picture, int frame) {
                       }));
 }
 
-// Only one thread may use librsvg at a time, so every prefetch ends before other work.
 void Rasterizer::finish_prefetches() {
   for (auto& [key, pending] : prefetched_) picture_cache_.emplace(key, pending.get());
   prefetched_.clear();
@@ -102,29 +106,36 @@ const Image& Rasterizer::text(engine::Font font, const std::string& text, engine
 }
 
 Image Rasterizer::render_picture(engine::PictureRef ref, int frame) const {
-  const engine::Picture& picture = pictures_[ref];
+  return rasterize(pictures_[ref], frame, scale_);
+}
+
+Image rasterize(const engine::Picture& picture, int frame, double scale) {
   const std::string_view source = assets::file("svg/" + picture.file);
   if (source.empty()) throw std::runtime_error("missing picture file " + picture.file);
   const int frame_index = frame >= 0 && frame < picture.frames ? frame : 0;
   const std::string svg =
       engine::PictureTable::instantiate(picture, frame_index, std::string(source));
 
+  const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  std::unique_lock lock(librsvg_lock);
   GError* error = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (!handle) {
     const std::string why = error ? error->message : "unknown error";
     if (error) g_error_free(error);
+    lock.unlock();
+    cairo_surface_destroy(surface);
     throw std::runtime_error("bad picture file " + picture.file + ": " + why);
   }
-  const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale_)));
-  const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale_)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
   rsvg_handle_render_document(handle, cr, &viewport, nullptr);
   cairo_destroy(cr);
   g_object_unref(handle);
+  lock.unlock();
   Image image = image_from_surface(surface);
   cairo_surface_destroy(surface);
   return image;

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// A picture's frame at `scale` device pixels per logical pixel. Safe on any thread: the
+// rendering itself is serialised, as librsvg requires.
+Image rasterize(const engine::Picture& picture, int frame, double scale);
+
 // Turns pictures and texts into pixels at a given number of device pixels per logical pixel,
 // so art stays sharp at any window size. Results are cached until the scale changes.
 class Rasterizer {
