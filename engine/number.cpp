@@ -2,31 +2,62 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numeric>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
+namespace {
 
-Fraction::Fraction(std::int64_t num, std::int64_t den) {
+__extension__ typedef __int128 Wide;
+
+Wide gcd(Wide a, Wide b) {
+  if (a < 0) a = -a;
+  if (b < 0) b = -b;
+  while (b != 0) a = std::exchange(b, a % b);
+  return a;
+}
+
+// Both terms stay above the lowest int64, so that negating either never overflows.
+bool fits(Wide v) {
+  return v > std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
+}
+
+}  // namespace
+
+Fraction::Fraction(std::int64_t num, std::int64_t den) : Fraction(reduced(num, den)) {}
+
+Fraction Fraction::reduced(Wide num, Wide den) {
   if (den == 0) throw std::invalid_argument("fraction with zero denominator");
   if (den < 0) {
     num = -num;
     den = -den;
   }
-  const std::int64_t g = std::gcd(num, den);
-  num_ = g ? num / g : 0;
-  den_ = g ? den / g : 1;
+  const Wide g = gcd(num, den);
+  num = g ? num / g : 0;
+  den = g ? den / g : 1;
+  if (!fits(num) || !fits(den)) throw std::overflow_error("a score is too large to keep exactly");
+  Fraction f;
+  f.num_ = static_cast<std::int64_t>(num);
+  f.den_ = static_cast<std::int64_t>(den);
+  return f;
 }
 
+// Products of two int64 terms always fit in 128 bits, and so do their sums.
 Fraction operator+(Fraction a, Fraction b) {
-  return {a.num_ * b.den_ + b.num_ * a.den_, a.den_ * b.den_};
+  return Fraction::reduced(Wide(a.num_) * b.den_ + Wide(b.num_) * a.den_, Wide(a.den_) * b.den_);
 }
 Fraction operator-(Fraction a, Fraction b) {
-  return {a.num_ * b.den_ - b.num_ * a.den_, a.den_ * b.den_};
+  return Fraction::reduced(Wide(a.num_) * b.den_ - Wide(b.num_) * a.den_, Wide(a.den_) * b.den_);
 }
-Fraction operator*(Fraction a, Fraction b) { return {a.num_ * b.num_, a.den_ * b.den_}; }
-Fraction operator/(Fraction a, Fraction b) { return {a.num_ * b.den_, a.den_ * b.num_}; }
-bool operator<(Fraction a, Fraction b) { return a.num_ * b.den_ < b.num_ * a.den_; }
+Fraction operator*(Fraction a, Fraction b) {
+  return Fraction::reduced(Wide(a.num_) * b.num_, Wide(a.den_) * b.den_);
+}
+Fraction operator/(Fraction a, Fraction b) {
+  return Fraction::reduced(Wide(a.num_) * b.den_, Wide(a.den_) * b.num_);
+}
+bool operator<(Fraction a, Fraction b) { return Wide(a.num_) * b.den_ < Wide(b.num_) * a.den_; }
 
 // Halves round away from zero, as people round, whatever the binary form of the value.
 std::string format_number(double value) {
@@ -43,9 +74,9 @@ std::string format_number(double value) {
 
 std::string format_number(Fraction value) {
   if (value.denominator() == 1) return std::to_string(value.numerator());
-  const std::int64_t num = value.numerator(), den = value.denominator();
-  const std::int64_t magnitude = num < 0 ? -num : num;
-  const std::int64_t hundredths = (magnitude * 200 + den) / (2 * den);
+  const Wide num = value.numerator(), den = value.denominator();
+  const Wide magnitude = num < 0 ? -num : num;
+  const Wide hundredths = (magnitude * 200 + den) / (2 * den);
   char text[64];
   std::snprintf(text, sizeof text, "%s%lld.%02lld", num < 0 && hundredths > 0 ? "-" : "",
                 static_cast<long long>(hundredths / 100), static_cast<long long>(hundredths % 100));

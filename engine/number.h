@@ -4,7 +4,9 @@
 
 namespace engine {
 
-// An exact rational, so that scores built from divisions compare exactly.
+// An exact rational, so that scores built from divisions compare exactly. A result whose
+// lowest terms do not fit throws std::overflow_error: a score is exact or it is an error,
+// never wrapped.
 class Fraction {
  public:
   constexpr Fraction(std::int64_t whole = 0) : num_(whole), den_(1) {}
@@ -24,6 +26,9 @@ class Fraction {
   friend bool operator>(Fraction a, Fraction b) { return b < a; }
 
  private:
+  __extension__ typedef __int128 Wide;  // wide enough for any product of two terms
+  static Fraction reduced(Wide num, Wide den);
+
   std::int64_t num_;
   std::int64_t den_;
 };

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/utf8.h"
+
 namespace game {
 namespace {
 
@@ -12,75 +14,99 @@ using Member = std::variant<int Globals::*, EntityId Globals::*, Fraction Global
                             std::string Globals::*, std::vector<std::string> Globals::*,
                             BoardTable<int> Globals::*, BoardTable<EntityId> Globals::*>;
 
+// The whole numbers a global may hold; a value outside them is refused, not wrapped.
+struct Range {
+  std::int64_t min = 0, max = 0;
+};
+constexpr Range kFlag{0, 1};
+constexpr Range kMode{1, 2};  // 1 fixed, 2 random
+constexpr Range kChoiceOfTwo{1, 2};
+constexpr Range kChipSetChoice{1, 3};
+constexpr Range kSign{0, 3};
+constexpr Range kChipNumber{0, 12};
+constexpr Range kChipsTaken{0, 12};
+constexpr Range kTurnTime{5, 60};
+constexpr Range kTurnClock{0, 60};
+constexpr Range kClockPart{0, 59};
+constexpr Range kCount{0, 1'000'000};
+constexpr Range kHandle{-1, 1'000};  // particle systems and kinds; -1 is none
+constexpr Range kPictureId{0, 1'000};
+
+// Scores stay within a bound that captures cannot carry past what a Fraction holds exactly,
+// with at most six decimal places' worth of denominator.
+constexpr std::int64_t kScoreBound = 1'000'000'000;
+constexpr std::int64_t kLargestDenominator = 1'000'000;
+
 struct Field {
   const char* name;
   Member member;
+  Range range = {};  // whole-number globals only
 };
 
 // The names the automation reads and writes.
 const Field kFields[] = {
     {"grid", &Globals::grid},
     {"tile", &Globals::tile},
-    {"turn", &Globals::turn},
-    {"touch_move", &Globals::touch_move},
-    {"moves", &Globals::moves},
-    {"paused", &Globals::paused},
+    {"turn", &Globals::turn, kFlag},
+    {"touch_move", &Globals::touch_move, kFlag},
+    {"moves", &Globals::moves, kCount},
+    {"paused", &Globals::paused, kFlag},
     {"chip", &Globals::chip},
-    {"s_fx", &Globals::s_fx},
-    {"s_fx1", &Globals::s_fx1},
-    {"chip_fx", &Globals::chip_fx},
-    {"chip_fx1", &Globals::chip_fx1},
-    {"first_num", &Globals::first_num},
-    {"first_num1", &Globals::first_num1},
-    {"second_num", &Globals::second_num},
-    {"second_num1", &Globals::second_num1},
-    {"operator_use", &Globals::operator_use},
+    {"s_fx", &Globals::s_fx, kHandle},
+    {"s_fx1", &Globals::s_fx1, kHandle},
+    {"chip_fx", &Globals::chip_fx, kHandle},
+    {"chip_fx1", &Globals::chip_fx1, kHandle},
+    {"first_num", &Globals::first_num, kChipNumber},
+    {"first_num1", &Globals::first_num1, kChipNumber},
+    {"second_num", &Globals::second_num, kChipNumber},
+    {"second_num1", &Globals::second_num1, kChipNumber},
+    {"operator_use", &Globals::operator_use, kSign},
     {"p1_score", &Globals::p1_score},
     {"p2_score", &Globals::p2_score},
-    {"p1_chip_eaten", &Globals::p1_chip_eaten},
-    {"p2_chip_eaten", &Globals::p2_chip_eaten},
+    {"p1_chip_eaten", &Globals::p1_chip_eaten, kChipsTaken},
+    {"p2_chip_eaten", &Globals::p2_chip_eaten, kChipsTaken},
     {"str_name", &Globals::str_name},
     {"str_from", &Globals::str_from},
     {"str_to", &Globals::str_to},
-    {"no_of_moves", &Globals::no_of_moves},
+    {"no_of_moves", &Globals::no_of_moves, kCount},
     {"blue_history", &Globals::blue_history},
-    {"time", &Globals::time},
-    {"minute", &Globals::minute},
-    {"second", &Globals::second},
-    {"timer", &Globals::timer},
-    {"chip_mode", &Globals::chip_mode},
-    {"operator_mode", &Globals::operator_mode},
-    {"timerr", &Globals::timerr},
-    {"achips1", &Globals::achips1},
-    {"achips2", &Globals::achips2},
-    {"chips1", &Globals::chips1},
-    {"chips1_dama", &Globals::chips1_dama},
-    {"chips2", &Globals::chips2},
-    {"chips2_dama", &Globals::chips2_dama},
-    {"aboard", &Globals::aboard},
-    {"board", &Globals::board},
-    {"asidebar", &Globals::asidebar},
-    {"sidebar", &Globals::sidebar},
-    {"snd", &Globals::snd},
-    {"music", &Globals::music},
+    {"time", &Globals::time, kTurnClock},
+    {"minute", &Globals::minute, kClockPart},
+    {"second", &Globals::second, kClockPart},
+    {"timer", &Globals::timer, kTurnTime},
+    {"chip_mode", &Globals::chip_mode, kMode},
+    {"operator_mode", &Globals::operator_mode, kMode},
+    {"timerr", &Globals::timerr, kTurnClock},
+    {"achips1", &Globals::achips1, kChipSetChoice},
+    {"achips2", &Globals::achips2, kChipSetChoice},
+    {"chips1", &Globals::chips1, kPictureId},
+    {"chips1_dama", &Globals::chips1_dama, kPictureId},
+    {"chips2", &Globals::chips2, kPictureId},
+    {"chips2_dama", &Globals::chips2_dama, kPictureId},
+    {"aboard", &Globals::aboard, kChoiceOfTwo},
+    {"board", &Globals::board, kPictureId},
+    {"asidebar", &Globals::asidebar, kChoiceOfTwo},
+    {"sidebar", &Globals::sidebar, kPictureId},
+    {"snd", &Globals::snd, kFlag},
+    {"music", &Globals::music, kFlag},
     {"score1", &Globals::score1},
     {"score2", &Globals::score2},
     {"score3", &Globals::score3},
     {"score4", &Globals::score4},
     {"score5", &Globals::score5},
     {"newscore", &Globals::newscore},
-    {"chip_color1", &Globals::chip_color1},
-    {"chip_color2", &Globals::chip_color2},
-    {"dama_restrict_eat", &Globals::dama_restrict_eat},
-    {"dama_eat", &Globals::dama_eat},
-    {"tutorial_numbrel", &Globals::tutorial_numbrel},
-    {"chip1_tuts", &Globals::chip1_tuts},
-    {"chip1_dama_tuts", &Globals::chip1_dama_tuts},
-    {"chip2_tuts", &Globals::chip2_tuts},
-    {"chip2a_tuts", &Globals::chip2a_tuts},
-    {"light1_tuts", &Globals::light1_tuts},
-    {"light2_tuts", &Globals::light2_tuts},
-    {"can_move", &Globals::can_move},
+    {"chip_color1", &Globals::chip_color1, kFlag},
+    {"chip_color2", &Globals::chip_color2, kFlag},
+    {"dama_restrict_eat", &Globals::dama_restrict_eat, kFlag},
+    {"dama_eat", &Globals::dama_eat, kFlag},
+    {"tutorial_numbrel", &Globals::tutorial_numbrel, kFlag},
+    {"chip1_tuts", &Globals::chip1_tuts, kPictureId},
+    {"chip1_dama_tuts", &Globals::chip1_dama_tuts, kPictureId},
+    {"chip2_tuts", &Globals::chip2_tuts, kPictureId},
+    {"chip2a_tuts", &Globals::chip2a_tuts, kPictureId},
+    {"light1_tuts", &Globals::light1_tuts, kPictureId},
+    {"light2_tuts", &Globals::light2_tuts, kPictureId},
+    {"can_move", &Globals::can_move, kFlag},
 };
 
 template <class T>
@@ -104,27 +130,47 @@ bool parse_whole(std::string_view text, std::int64_t& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Whole numbers, fractions written a/b, and decimals (kept to six places).
+bool parse_in(std::string_view text, Range range, std::int64_t& out) {
+  return parse_whole(text, out) && out >= range.min && out <= range.max;
+}
+
+bool within_score_bound(Fraction f) {
+  return f.denominator() <= kLargestDenominator && !(f < -kScoreBound) && !(f > kScoreBound);
+}
+
+// Whole numbers, fractions written a/b, and decimals (kept to six places), within the score
+// bound.
 bool parse_fraction(std::string_view text, Fraction& out) {
+  constexpr Range kTerm{-kScoreBound * kLargestDenominator, kScoreBound * kLargestDenominator};
   std::int64_t whole = 0;
   if (parse_whole(text, whole)) {
+    if (whole < -kScoreBound || whole > kScoreBound) return false;
     out = Fraction(whole);
     return true;
   }
   if (const auto slash = text.find('/'); slash != std::string_view::npos) {
     std::int64_t num = 0, den = 0;
-    if (!parse_whole(text.substr(0, slash), num) || !parse_whole(text.substr(slash + 1), den) ||
-        den == 0)
+    if (!parse_in(text.substr(0, slash), kTerm, num) ||
+        !parse_in(text.substr(slash + 1), kTerm, den) || den == 0)
       return false;
-    out = Fraction(num, den);
+    const Fraction f(num, den);
+    if (!within_score_bound(f)) return false;
+    out = f;
     return true;
   }
   double real = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(real))
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(std::fabs(real) <= static_cast<double>(kScoreBound)))
     return false;
-  out = Fraction(static_cast<std::int64_t>(std::llround(real * 1e6)), 1000000);
+  out = Fraction(static_cast<std::int64_t>(std::llround(real * 1e6)), kLargestDenominator);
   return true;
+}
+
+// Whole values as integers, as every other whole number of the dump.
+nlohmann::json fraction_json(Fraction f) {
+  if (f.denominator() == 1) return f.numerator();
+  return f.value();
 }
 
 }  // namespace
@@ -136,7 +182,7 @@ void Globals::dump(nlohmann::json& out) const {
           using T = std::decay_t<decltype(this->*member)>;
           const T& value = this->*member;
           if constexpr (std::is_same_v<T, Fraction>)
-            out[f.name] = value.value();
+            out[f.name] = fraction_json(value);
           else if constexpr (std::is_same_v<T, BoardTable<int>> ||
                              std::is_same_v<T, BoardTable<EntityId>>)
             out[f.name] = table_json(value);
@@ -158,14 +204,18 @@ bool Globals::set(std::string_view name, std::string_view value) {
           T& target = this->*member;
           if constexpr (std::is_same_v<T, int>) {
             std::int64_t whole = 0;
-            if (!parse_whole(value, whole)) return false;
+            if (!parse_in(value, f.range, whole)) return false;
             target = static_cast<int>(whole);
             return true;
           } else if constexpr (std::is_same_v<T, EntityId>) {
-            return parse_whole(value, target);
+            EntityId id = 0;
+            if (!parse_whole(value, id) || id < 0) return false;
+            target = id;
+            return true;
           } else if constexpr (std::is_same_v<T, Fraction>) {
             return parse_fraction(value, target);
           } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!engine::is_utf8(value)) return false;  // the dump is JSON, which must be
             target = std::string(value);
             return true;
           } else {

@@ -28,6 +28,32 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
       {"set timer", "set needs a global's name and a value"},
       {"set no_such_global 3", "cannot set 'no_such_global'"},
       {"set timer many", "cannot set 'timer' to 'many'"},
+      // Each global takes only the values it can hold.
+      {"set timer 4", "cannot set 'timer' to '4'"},
+      {"set timer 61", "cannot set 'timer' to '61'"},
+      {"set timer 2147483648", "cannot set 'timer'"},
+      {"set timer 4294967301", "cannot set 'timer'"},
+      {"set minute 60", "cannot set 'minute'"},
+      {"set second -1", "cannot set 'second'"},
+      {"set turn 2", "cannot set 'turn'"},
+      {"set chip -1", "cannot set 'chip'"},
+      {"set grid 1", "cannot set 'grid'"},
+      {"set blue_history x", "cannot set 'blue_history'"},
+      {"set p1_score 9223372036854775807", "cannot set 'p1_score'"},
+      {"set p1_score 1000000001", "cannot set 'p1_score'"},
+      {"set p2_score -1000000000.5", "cannot set 'p2_score'"},
+      {"set p1_score 1e13", "cannot set 'p1_score'"},
+      {"set p1_score 1e300", "cannot set 'p1_score'"},
+      {"set p1_score nan", "cannot set 'p1_score'"},
+      {"set p1_score 1/-9223372036854775808", "cannot set 'p1_score'"},
+      {"set p1_score 1/0", "cannot set 'p1_score'"},
+      {"set p1_score 1/3000001", "cannot set 'p1_score'"},
+      {"set score1 5/", "cannot set 'score1'"},
+      // Text globals are dumped as JSON, so they hold UTF-8 only.
+      {"set str_name \xff\xfe", "cannot set 'str_name'"},
+      {"set str_from \xc0\xaf", "cannot set 'str_from'"},   // overlong '/'
+      {"set str_to a\xed\xa0\x80", "cannot set 'str_to'"},  // a surrogate
+      {"set str_to \xe2\x82", "cannot set 'str_to'"},       // cut short
       {"dump now", "dump takes nothing"},
       {"screenshot", "screenshot needs a file name"},
       {"screenshot /no/such/folder/x.png", "cannot write '/no/such/folder/x.png'"},
@@ -102,6 +128,80 @@ TEST(ScriptTest, GotoAndSetTakeEffect) {
   EXPECT_EQ(result.dumps[0]["screen"], "rm_start");  // queued for the next frame
   EXPECT_EQ(result.dumps[1]["screen"], "rm_home");
   EXPECT_EQ(result.dumps[1]["globals"]["timer"], 30);
+}
+
+// Every kind of global the name table holds: whole numbers, fractions written three ways,
+// text, entity ids, and tables that are read but not set.
+TEST(ScriptTest, SetTakesEveryKindOfGlobalAndTheDumpShowsItBack) {
+  const struct {
+    const char* global;
+    const char* value;
+    nlohmann::json dumped;
+  } cases[] = {
+      {"timer", "5", 5},
+      {"timer", "60", 60},
+      {"s_fx", "-1", -1},
+      {"p1_score", "5/3", 5.0 / 3.0},
+      {"p1_score", "-10/4", -2.5},
+      {"p2_score", "9/3", 3},  // a whole fraction is an integer
+      {"score1", "2.5", 2.5},
+      {"score2", "0.1234567", 0.123457},  // decimals keep six places
+      {"score3", "-1000000000", -1000000000},
+      {"newscore", "0.0", 0},
+      {"str_name", "B7 -Move", "B7 -Move"},
+      {"str_from", "\xc3\xa9t\xc3\xa9 \xe2\x88\x92 \xf0\x9f\x8e\xb2",
+       "\xc3\xa9t\xc3\xa9 \xe2\x88\x92 \xf0\x9f\x8e\xb2"},
+      {"chip", "100005", 100005},
+      {"chip", "0", nullptr},  // no entity
+  };
+  for (const auto& c : cases) {
+    const auto result =
+        run_script_text(std::string("set ") + c.global + " " + c.value + "\ndump\n");
+    ASSERT_EQ(result.status, 0) << c.global << " " << c.value << ": " << result.errors;
+    const nlohmann::json& dumped = result.dumps.at(0)["globals"][c.global];
+    if (c.dumped.is_number_float())
+      EXPECT_NEAR(dumped.get<double>(), c.dumped.get<double>(), 1e-12)
+          << c.global << " " << c.value;
+    else
+      EXPECT_EQ(dumped, c.dumped) << c.global << " " << c.value;
+    EXPECT_EQ(dumped.is_number_integer(), c.dumped.is_number_integer())
+        << c.global << " " << c.value;
+  }
+}
+
+// Whatever a global holds in play, `set` accepts back: no range is narrower than the game.
+TEST(ScriptTest, EveryGlobalTakesBackTheValueItDumps) {
+  const auto before = run_script_text("goto rm_game\nwait 2\ndump\n");
+  ASSERT_EQ(before.status, 0) << before.errors;
+  std::string script = "goto rm_game\nwait 2\n";
+  int settable = 0;
+  for (const auto& [name, value] : before.dumps.at(0)["globals"].items()) {
+    if (value.is_array() || value == "") continue;  // tables; a script cannot write ""
+    ++settable;
+    script += "set " + name + " " +
+              (value.is_string() ? value.get<std::string>()
+               : value.is_null() ? "0"
+                                 : value.dump()) +
+              "\n";
+  }
+  script += "dump\n";
+  const auto after = run_script_text(script);
+  ASSERT_EQ(after.status, 0) << after.errors;
+  EXPECT_GT(settable, 50);
+  EXPECT_EQ(after.dumps.at(0)["globals"], before.dumps.at(0)["globals"]);
+}
+
+// Captures on a score at its bound stay exact: 1000000000 + 7 + 2.
+TEST(ScriptTest, AScoreAtItsBoundStaysExactThroughACapture) {
+  const auto result = run_script_text(
+      "wait 1\ngoto rm_game\nwait 1\nset p1_score 1000000000\n"
+      "click 235 325\nclick 285 275\nwait 60\n"  // 7 from (4,3) to (5,4)
+      "click 185 175\nclick 235 225\nwait 60\n"  // 2 from (3,6) to (4,5)
+      "click 285 275\nclick 185 175\nwait 60\n"  // 7 takes the 2 on a + square
+      "dump\n");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.dumps.at(0)["globals"]["p1_score"], 1000000009);
+  EXPECT_EQ(result.dumps.at(0)["globals"]["p2_chip_eaten"], 1);
 }
 
 TEST(ScriptTest, ScreenshotWritesAnImageOfTheLogicalScreen) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "engine/pictures.h"
 
 namespace {
@@ -36,6 +39,34 @@ TEST(NumberDisplay, FractionsAreExact) {
   EXPECT_EQ(format_number(-0.625), "-0.63");
   EXPECT_TRUE(Fraction(1, 3) < Fraction(1, 2));
   EXPECT_EQ(Fraction(2, -4), Fraction(-1, 2));
+}
+
+TEST(NumberDisplay, FractionArithmeticIsExactOrThrowsNeverWraps) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const Fraction big(kMax);
+  // Intermediate products beyond 64 bits that reduce to something that fits are kept.
+  EXPECT_EQ(Fraction(kMax, 3) * Fraction(3, kMax), Fraction(1));
+  EXPECT_EQ(big - big, Fraction(0));
+  EXPECT_EQ(Fraction(kMax - 1, kMax) + Fraction(1, kMax), Fraction(1));
+  EXPECT_TRUE(Fraction(kMax - 1, kMax) < Fraction(1));
+  EXPECT_TRUE(Fraction(-kMax) < Fraction(kMax));
+  EXPECT_EQ(format_number(Fraction(kMax, 2)), "4611686018427387903.50");
+  EXPECT_EQ(format_number(Fraction(-kMax, 3)), "-3074457345618258602.33");
+  const struct {
+    const char* what;
+    Fraction (*compute)();
+  } overflows[] = {
+      {"sum", [] { return Fraction(kMax) + Fraction(1); }},
+      {"difference", [] { return Fraction(-kMax) - Fraction(2); }},
+      {"product", [] { return Fraction(kMax / 2) * Fraction(3); }},
+      {"quotient", [] { return Fraction(kMax) / Fraction(1, 2); }},
+      {"denominator", [] { return Fraction(1, kMax) * Fraction(1, 2); }},
+      {"lowest numerator", [] { return Fraction(kMin, 1); }},
+      {"lowest denominator", [] { return Fraction(1, kMin); }},
+  };
+  for (const auto& o : overflows) EXPECT_THROW(o.compute(), std::overflow_error) << o.what;
+  EXPECT_THROW(Fraction(1, 0), std::invalid_argument);
 }
 
 TEST(PictureTable, ParsesIdsFramesAndLabels) {

@@ -52,8 +52,16 @@ const Expected kDefaults[] = {
 using Startup = FrontEnd;
 
 TEST_F(Startup, SetsEveryDefaultWhateverTheValuesBefore) {
-  for (const Expected& e : kDefaults)
-    ASSERT_TRUE(world->globals()->set(e.global, "-7")) << e.global;
+  // Each global first holds some other value it accepts.
+  for (const Expected& e : kDefaults) {
+    bool changed = false;
+    for (const char* other : {"5", "2", "1", "0"})
+      if (std::stod(other) != e.value && world->globals()->set(e.global, other)) {
+        changed = true;
+        break;
+      }
+    ASSERT_TRUE(changed) << e.global;
+  }
   launch();
   nlohmann::json dump;
   world->globals()->dump(dump);
