@@ -141,6 +141,48 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
   return image;
 }
 
+RasterWorker::RasterWorker() : thread_([this] { run(); }) {}
+
+RasterWorker::~RasterWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+std::future<Image> RasterWorker::submit(std::function<Image()> job) {
+  std::packaged_task<Image()> task(std::move(job));
+  std::future<Image> result = task.get_future();
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void RasterWorker::drop_queued() {
+  std::lock_guard lock(mutex_);
+  jobs_.clear();
+}
+
+void RasterWorker::run() {
+  for (;;) {
+    std::packaged_task<Image()> task;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      task = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    task();
+  }
+}
+
 Image Rasterizer::render_text(engine::Font font, const std::string& text, engine::Rgb color) {
   const engine::FontFace& face = engine::face(font);
   TTF_Font* ttf =

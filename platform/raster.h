@@ -1,8 +1,13 @@
 #pragma once
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/fonts.h"
@@ -15,6 +20,29 @@ namespace platform {
 // A picture's frame at `scale` device pixels per logical pixel. Safe on any thread: the
 // rendering itself is serialised, as librsvg requires.
 Image rasterize(const engine::Picture& picture, int frame, double scale);
+
+// Runs rasterising jobs one after another, in the order given, on a thread of its own, so
+// the window keeps drawing meanwhile. Jobs still queued when it is destroyed are dropped.
+class RasterWorker {
+ public:
+  RasterWorker();
+  ~RasterWorker();
+  RasterWorker(const RasterWorker&) = delete;
+  RasterWorker& operator=(const RasterWorker&) = delete;
+
+  std::future<Image> submit(std::function<Image()> job);
+  // Drops the jobs not yet started; their futures are left without a result.
+  void drop_queued();
+
+ private:
+  void run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Image()>> jobs_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 // Turns pictures and texts into pixels at a given number of device pixels per logical pixel,
 // so art stays sharp at any window size. Results are cached until the scale changes.
@@ -36,11 +64,12 @@ class Rasterizer {
   const Image& picture(engine::PictureRef picture, int frame);
   // A text in one of the game's fonts, white-on-transparent coloured by `color`.
   const Image& text(engine::Font font, const std::string& text, engine::Rgb color);
+  // The same, not kept.
+  Image render_text(engine::Font font, const std::string& text, engine::Rgb color);
 
  private:
   struct FontCache;
   Image render_picture(engine::PictureRef picture, int frame) const;
-  Image render_text(engine::Font font, const std::string& text, engine::Rgb color);
 
   const engine::PictureTable& pictures_;
   double scale_ = 1;

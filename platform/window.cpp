@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/types.h"
@@ -12,26 +13,27 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxTextTextures = 256;
-constexpr int kFramesBeforeRerasterising = 12;
+constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
+// Finished art is uploaded until this much of a frame has gone; the rest waits a frame.
+constexpr std::chrono::milliseconds kUploadBudget{8};
+// The layer grows to take in steady drawing only when it gains at least this many commands,
+// so drawing that settles a little at a time does not rebuild it every frame.
+constexpr size_t kLayerGrowth = 8;
 
-// Straight-alpha copy of premultiplied pixels, as SDL's blending expects.
-std::vector<std::uint32_t> unpremultiplied(const Image& image) {
-  std::vector<std::uint32_t> out(image.pixels.size());
-  for (size_t i = 0; i < out.size(); ++i) {
-    const std::uint32_t p = image.pixels[i];
+// Premultiplied pixels to straight alpha, as SDL's blending expects.
+void unpremultiply(Image& image) {
+  for (std::uint32_t& p : image.pixels) {
     const std::uint32_t a = p >> 24;
     if (a == 0 || a == 255) {
-      out[i] = a == 0 ? 0 : p;
+      p = a == 0 ? 0 : p;
       continue;
     }
     const auto div = [a](std::uint32_t v) {
       return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a);
     };
-    out[i] =
-        (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
+    p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
   }
-  return out;
 }
 
 // Without a graphics device, OpenGL would be emulated on the processor, at a far greater cost
@@ -46,13 +48,34 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
   return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+std::function<Image()> raster_job(const engine::Picture& picture, int frame, double scale) {
+  return [&picture, frame, scale] {
+    Image image = rasterize(picture, frame, scale);
+    unpremultiply(image);
+    return image;
+  };
+}
+
 }  // namespace
+
+Window::PendingArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
+                                      const engine::Canvas& canvas, double scale) {
+  PendingArt pending;
+  for (const engine::DrawCommand& c : canvas.commands()) {
+    if (c.kind == engine::DrawCommand::Kind::text) continue;
+    const PictureKey key{c.picture, c.frame};
+    if (!pending.count(key))
+      pending.emplace(key, worker.submit(raster_job(pictures[c.picture], c.frame, scale)));
+  }
+  return pending;
+}
 
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
                                      const engine::Canvas& first_frame, std::string& error) {
-  auto raster = std::make_unique<Rasterizer>(pictures);
-  for (const engine::DrawCommand& c : first_frame.commands())
-    if (c.kind != engine::DrawCommand::Kind::text) raster->prefetch(c.picture, c.frame);
+  // Rasterised while the window opens, for one device pixel per logical pixel: the size it
+  // opens at, unless the display scales it.
+  auto worker = std::make_unique<RasterWorker>();
+  PendingArt first_art = submit_all(*worker, pictures, first_frame, 1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!has_graphics_device()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -75,15 +98,24 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer, std::move(raster)));
+  return std::unique_ptr<Window>(
+      new Window(window, renderer, pictures, std::move(worker), std::move(first_art)));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<Rasterizer> raster)
-    : window_(window), renderer_(renderer), raster_(std::move(raster)) {
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
+               std::unique_ptr<RasterWorker> worker, PendingArt first_frame)
+    : window_(window),
+      renderer_(renderer),
+      pictures_(pictures),
+      texts_raster_(pictures),
+      art_scale_(1),
+      pending_(std::move(first_frame)),
+      worker_(std::move(worker)) {
   update_view();
 }
 
 Window::~Window() {
+  worker_.reset();
   clear_textures();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -91,10 +123,12 @@ Window::~Window() {
 }
 
 void Window::clear_textures() {
-  for (auto& [key, t] : pictures_) SDL_DestroyTexture(t);
-  for (auto& [key, t] : texts_) SDL_DestroyTexture(t);
-  pictures_.clear();
+  for (auto& [key, art] : pictures_art_) SDL_DestroyTexture(art.texture);
+  for (auto& [key, art] : texts_) SDL_DestroyTexture(art.texture);
+  if (layer_) SDL_DestroyTexture(layer_);
+  pictures_art_.clear();
   texts_.clear();
+  layer_ = nullptr;
 }
 
 // Fits the logical screen into the real pixels, centred. Art is rasterised afresh for the new
@@ -113,13 +147,18 @@ void Window::update_view() {
     frames_since_resize_ = 0;
     stale_ = true;
   }
-  const bool first_view = pictures_.empty() && texts_.empty();
-  if (scale_ != raster_->pixel_scale() &&
-      (first_view || ++frames_since_resize_ >= kFramesBeforeRerasterising)) {
-    clear_textures();
-    raster_->set_pixel_scale(scale_);
-    stale_ = true;
-  }
+  const bool first_view = pictures_art_.empty() && texts_.empty();
+  if (scale_ != art_scale_ && (first_view || ++frames_since_resize_ >= kFramesBeforeRerasterising))
+    set_art_scale(scale_);
+}
+
+// Art for the old scale still queued is of no use now; what is shown is asked for again as it
+// is drawn.
+void Window::set_art_scale(double scale) {
+  worker_->drop_queued();
+  pending_.clear();
+  art_scale_ = scale;
+  texts_raster_.set_pixel_scale(scale);
 }
 
 void Window::to_logical(double window_x, double window_y, double& x, double& y) const {
@@ -186,98 +225,212 @@ WindowInput Window::poll() {
   return input;
 }
 
-SDL_Texture* Window::texture_for(const Image& image) {
+void Window::request(const PictureKey& key) {
+  if (pending_.count(key)) return;
+  pending_.emplace(key, worker_->submit(raster_job(pictures_[key.first], key.second, art_scale_)));
+}
+
+void Window::prefetch(const engine::Canvas& canvas) {
+  for (const engine::DrawCommand& c : canvas.commands()) {
+    if (c.kind == engine::DrawCommand::Kind::text) continue;
+    const auto it = pictures_art_.find({c.picture, c.frame});
+    if (it == pictures_art_.end() || it->second.scale != art_scale_) request({c.picture, c.frame});
+  }
+}
+
+SDL_Texture* Window::make_texture(Image image) {
   if (image.empty()) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      image.width, image.height);
   if (!t) return nullptr;
-  const std::vector<std::uint32_t> pixels = unpremultiplied(image);
-  SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
+  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
 
-SDL_Texture* Window::picture(engine::PictureRef picture, int frame) {
-  const auto key = std::make_pair(picture, frame);
-  const auto it = pictures_.find(key);
-  if (it != pictures_.end()) return it->second;
-  SDL_Texture* t = texture_for(raster_->picture(picture, frame));
-  pictures_.emplace(key, t);
-  return t;
+void Window::install(const PictureKey& key, Image image) {
+  Art& art = pictures_art_[key];
+  if (art.texture) {
+    SDL_DestroyTexture(art.texture);
+    ++art_version_;
+    stale_ = true;
+  }
+  art = {make_texture(std::move(image)), art_scale_};
 }
 
-SDL_Texture* Window::text(engine::Font font, const std::string& text, engine::Rgb color) {
-  const auto key = std::make_tuple(font, text, color);
-  const auto it = texts_.find(key);
-  if (it != texts_.end()) return it->second;
-  if (texts_.size() >= kMaxTextTextures) {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t);
+void Window::install_finished_art() {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (std::chrono::steady_clock::now() - start > kUploadBudget) return;
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    install(it->first, it->second.get());
+    it = pending_.erase(it);
+  }
+}
+
+const Window::Art& Window::picture(engine::PictureRef picture, int frame) {
+  const PictureKey key{picture, frame};
+  const auto it = pictures_art_.find(key);
+  if (it != pictures_art_.end() && it->second.scale == art_scale_) return it->second;
+  request(key);
+  if (it != pictures_art_.end()) return it->second;  // stretched until the new art is in
+  const auto pending = pending_.find(key);
+  Image image = pending->second.get();
+  pending_.erase(pending);
+  install(key, std::move(image));
+  return pictures_art_.at(key);
+}
+
+const Window::Art& Window::text(engine::Font font, const std::string& text, engine::Rgb color) {
+  const TextKey key{font, text, color};
+  auto it = texts_.find(key);
+  if (it != texts_.end() && it->second.scale == art_scale_) return it->second;
+  if (it == texts_.end() && texts_.size() >= kMaxTextTextures) {
+    for (auto& [k, art] : texts_) SDL_DestroyTexture(art.texture);
     texts_.clear();
   }
-  SDL_Texture* t = texture_for(raster_->text(font, text, color));
-  texts_.emplace(key, t);
-  return t;
+  Image image = texts_raster_.render_text(font, text, color);
+  unpremultiply(image);
+  if (it != texts_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    ++art_version_;
+  }
+  Art& art = texts_[key];
+  art = {make_texture(std::move(image)), art_scale_};
+  return art;
 }
 
-void Window::present(const engine::Canvas& canvas) {
-  update_view();
-  if (!stale_ && canvas.commands() == shown_) return;
-  stale_ = false;
-  shown_ = canvas.commands();
+bool Window::sharp() const {
+  if (art_scale_ != scale_ || !pending_.empty()) return false;
+  return std::all_of(shown_.begin(), shown_.end(), [this](const engine::DrawCommand& c) {
+    if (c.kind == engine::DrawCommand::Kind::text) {
+      const auto it = texts_.find({c.font, c.text, c.color});
+      return it != texts_.end() && it->second.scale == scale_;
+    }
+    const auto it = pictures_art_.find({c.picture, c.frame});
+    return it != pictures_art_.end() && it->second.scale == scale_;
+  });
+}
+
+// --- drawing ------------------------------------------------------------------------------
+
+void Window::paint_table() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect screen{static_cast<int>(offset_x_), static_cast<int>(offset_y_),
-                        static_cast<int>(std::lround(engine::kScreenWidth * scale_)),
-                        static_cast<int>(std::lround(engine::kScreenHeight * scale_))};
+  const SDL_Rect screen = screen_rect();
   SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
   SDL_RenderFillRect(renderer_, &screen);
-  SDL_RenderSetClipRect(renderer_, &screen);
-  for (const engine::DrawCommand& c : canvas.commands()) {
-    using Kind = engine::DrawCommand::Kind;
-    SDL_Texture* t =
-        c.kind == Kind::text ? text(c.font, c.text, c.color) : picture(c.picture, c.frame);
-    if (!t) continue;
-    int texture_w = 0, texture_h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &texture_w, &texture_h);
-    // Textures are made for the raster's scale, which lags the window's while it is resized.
-    const double stretch = scale_ / raster_->pixel_scale();
-    const double tw = texture_w * stretch, th = texture_h * stretch;
-    if (c.kind == Kind::backdrop) {
-      SDL_RenderCopy(renderer_, t, nullptr, &screen);
-      continue;
-    }
-    SDL_FRect dst;
-    if (c.kind == Kind::text) {
-      const double x = offset_x_ + c.x * scale_;
-      const double left = c.align == engine::Align::left    ? x
-                          : c.align == engine::Align::right ? x - tw
-                                                            : x - tw / 2;
-      dst = {static_cast<float>(std::round(left)),
-             static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
-             static_cast<float>(th)};
-      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-      continue;
-    }
-    const float w = static_cast<float>(tw) * c.scale, h = static_cast<float>(th) * c.scale;
-    dst = {static_cast<float>(offset_x_ + c.x * scale_) - w / 2,
-           static_cast<float>(offset_y_ + c.y * scale_) - h / 2, w, h};
-    SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(c.color >> 16), static_cast<Uint8>(c.color >> 8),
-                           static_cast<Uint8>(c.color));
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.angle, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Rect Window::screen_rect() const {
+  return {static_cast<int>(offset_x_), static_cast<int>(offset_y_),
+          static_cast<int>(std::lround(engine::kScreenWidth * scale_)),
+          static_cast<int>(std::lround(engine::kScreenHeight * scale_))};
+}
+
+void Window::draw(const engine::DrawCommand& c) {
+  using Kind = engine::DrawCommand::Kind;
+  const Art& art =
+      c.kind == Kind::text ? text(c.font, c.text, c.color) : picture(c.picture, c.frame);
+  SDL_Texture* t = art.texture;
+  if (!t) return;
+  if (c.kind == Kind::backdrop) {
+    const SDL_Rect screen = screen_rect();
+    SDL_RenderCopy(renderer_, t, nullptr, &screen);
+    return;
   }
+  int texture_w = 0, texture_h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &texture_w, &texture_h);
+  // Art made for another scale is stretched until art for this one is ready.
+  const double stretch = scale_ / art.scale;
+  const double tw = texture_w * stretch, th = texture_h * stretch;
+  SDL_FRect dst;
+  if (c.kind == Kind::text) {
+    const double x = offset_x_ + c.x * scale_;
+    const double left = c.align == engine::Align::left    ? x
+                        : c.align == engine::Align::right ? x - tw
+                                                          : x - tw / 2;
+    dst = {static_cast<float>(std::round(left)),
+           static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
+           static_cast<float>(th)};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    return;
+  }
+  const float w = static_cast<float>(tw) * c.scale, h = static_cast<float>(th) * c.scale;
+  dst = {static_cast<float>(offset_x_ + c.x * scale_) - w / 2,
+         static_cast<float>(offset_y_ + c.y * scale_) - h / 2, w, h};
+  SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
+  SDL_SetTextureColorMod(t, static_cast<Uint8>(c.color >> 16), static_cast<Uint8>(c.color >> 8),
+                         static_cast<Uint8>(c.color));
+  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void Window::draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to) {
+  const SDL_Rect screen = screen_rect();
+  SDL_RenderSetClipRect(renderer_, &screen);
+  for (size_t i = from; i < to; ++i) draw(commands[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Window::layer_holds(const std::vector<engine::DrawCommand>& commands) const {
+  return layer_ && layer_version_ == art_version_ && layer_w_ == output_w_ &&
+         layer_h_ == output_h_ && layer_commands_.size() <= commands.size() &&
+         std::equal(layer_commands_.begin(), layer_commands_.end(), commands.begin());
+}
+
+// The layer is drawn exactly as the window would be, offsets and all, so drawing it and then
+// the rest gives the same pixels as drawing everything.
+void Window::rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count) {
+  if (!layer_ || layer_w_ != output_w_ || layer_h_ != output_h_) {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
+                               SDL_TEXTUREACCESS_TARGET, output_w_, output_h_);
+    layer_w_ = output_w_;
+    layer_h_ = output_h_;
+    if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  }
+  layer_commands_.clear();
+  layer_version_ = -1;
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return;
+  paint_table();
+  draw_all(commands, 0, count);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layer_commands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
+  layer_version_ = art_version_;
+}
+
+bool Window::present(const engine::Canvas& canvas) {
+  update_view();
+  install_finished_art();
+  const std::vector<engine::DrawCommand>& commands = canvas.commands();
+  if (!stale_ && commands == shown_) return false;
+  const size_t steady = static_cast<size_t>(
+      std::mismatch(commands.begin(), commands.end(), shown_.begin(), shown_.end()).first -
+      commands.begin());
+  if (!layer_holds(commands) || steady >= layer_commands_.size() + kLayerGrowth)
+    rebuild_layer(commands, steady);
+  stale_ = false;
+  shown_ = commands;
+  if (layer_holds(commands))
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+  else
+    paint_table();
+  draw_all(commands, layer_commands_.size(), commands.size());
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 void Window::set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame) {
   constexpr int kIconSize = 64;
-  Rasterizer raster(pictures);
-  raster.set_pixel_scale(static_cast<double>(kIconSize) / pictures[picture].width);
-  const Image& image = raster.picture(picture, frame);
-  std::vector<std::uint32_t> pixels = unpremultiplied(image);
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  Image image =
+      rasterize(pictures[picture], frame, static_cast<double>(kIconSize) / pictures[picture].width);
+  unpremultiply(image);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                         image.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

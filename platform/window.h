@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/pictures.h"
 #include "platform/raster.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,7 +31,9 @@ struct WindowInput {
 };
 
 // The game's window: a letterboxed, resizable view of the logical screen whose art is
-// rasterised for the real pixel size.
+// rasterised for the real pixel size, on a worker thread; until the new art is ready the
+// old is stretched. The unchanging front of each frame's drawing (backdrops, squares, signs,
+// panels) is kept composed in one opaque layer, so a frame draws only what moved over it.
 class Window {
  public:
   // Null, with the reason, when no window can be opened (no display). The pictures of the
@@ -41,35 +45,75 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   WindowInput poll();
-  // Shows a frame; one identical to what is on screen costs nothing.
-  void present(const engine::Canvas& canvas);
+  // Shows a frame; one identical to what is on screen costs nothing. True if it drew.
+  bool present(const engine::Canvas& canvas);
+  // Rasterises a frame's pictures in the background, so they are ready when first drawn.
+  void prefetch(const engine::Canvas& canvas);
+  // True once every picture shown is rasterised for the window's present size.
+  bool sharp() const;
   // The window's icon: a picture's frame, drawn square at the icon size.
   void set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame);
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<Rasterizer> raster);
+  using PictureKey = std::pair<engine::PictureRef, int>;
+  using TextKey = std::tuple<engine::Font, std::string, engine::Rgb>;
+  // A texture and the pixel scale it was rasterised for.
+  struct Art {
+    SDL_Texture* texture = nullptr;
+    double scale = 0;
+  };
+
+  using PendingArt = std::map<PictureKey, std::future<Image>>;
+
+  Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
+         std::unique_ptr<RasterWorker> worker, PendingArt first_frame);
+  static PendingArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
+                               const engine::Canvas& canvas, double scale);
+  void set_art_scale(double scale);
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
-  SDL_Texture* texture_for(const Image& image);
-  SDL_Texture* picture(engine::PictureRef picture, int frame);
-  SDL_Texture* text(engine::Font font, const std::string& text, engine::Rgb color);
+  void request(const PictureKey& key);
+  SDL_Texture* make_texture(Image image);
+  void paint_table();
+  SDL_Rect screen_rect() const;
+  void install_finished_art();
+  void install(const PictureKey& key, Image image);
+  const Art& picture(engine::PictureRef picture, int frame);
+  const Art& text(engine::Font font, const std::string& text, engine::Rgb color);
+  void draw(const engine::DrawCommand& c);
+  void draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to);
+  bool layer_holds(const std::vector<engine::DrawCommand>& commands) const;
+  void rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count);
   void clear_textures();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  std::unique_ptr<Rasterizer> raster_;
+  const engine::PictureTable& pictures_;
+  Rasterizer texts_raster_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   int frames_since_resize_ = 0;
-  std::map<std::pair<engine::PictureRef, int>, SDL_Texture*> pictures_;
-  std::map<std::tuple<engine::Font, std::string, engine::Rgb>, SDL_Texture*> texts_;
+  // The scale art is being rasterised for: the window's, once its size has held a moment.
+  double art_scale_ = 0;
+  std::map<PictureKey, Art> pictures_art_;
+  std::map<TextKey, Art> texts_;
+  // Art asked of the worker at art_scale_.
+  PendingArt pending_;
+  // Bumped whenever a texture is replaced, which makes the layer stale.
+  int art_version_ = 0;
+  // The layer: the whole output with the first layer_commands_ of a frame drawn on it.
+  SDL_Texture* layer_ = nullptr;
+  std::vector<engine::DrawCommand> layer_commands_;
+  int layer_version_ = -1;
+  int layer_w_ = 0, layer_h_ = 0;
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   std::vector<engine::DrawCommand> shown_;
   bool stale_ = true;
+  std::unique_ptr<RasterWorker> worker_;  // last: it stops before what its jobs refer to
 };
 
 }  // namespace platform
