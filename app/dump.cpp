@@ -47,20 +47,21 @@ nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
 
 }  // namespace
 
-nlohmann::ordered_json dump_world(engine::World& world) {
+nlohmann::ordered_json dump_world(const engine::World& world,
+                                  const std::deque<engine::SoundStarted>& sounds) {
   nlohmann::json globals = nlohmann::json::object();
   if (world.globals()) world.globals()->dump(globals);
   nlohmann::ordered_json entities = nlohmann::ordered_json::array();
   for (const engine::Entity* e : world.all_entities()) entities.push_back(entity_json(world, *e));
-  nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
-  for (const engine::SoundStarted& s : world.take_sounds_started())
-    sounds.push_back({{"sound", s.sound}, {"loop", s.loop}});
+  nlohmann::ordered_json started = nlohmann::ordered_json::array();
+  for (const engine::SoundStarted& s : sounds)
+    started.push_back({{"sound", s.sound}, {"loop", s.loop}});
   return {{"frame", world.frame()},
           {"screen", world.screen()},
           {"globals", nlohmann::ordered_json(globals)},
           {"entities", entities},
           {"texts", texts_json(world.canvas())},
-          {"sounds", sounds}};
+          {"sounds", started}};
 }
 
 }  // namespace app

@@ -9,10 +9,15 @@ bool Recorder::open(const std::string& path, std::uint64_t seed) {
   if (!out_) return false;
   out_ << "# Recorded play. Replay it with: numbrel --seed " << seed << " --script " << path
        << "\n";
-  return true;
+  return flushed();
 }
 
-void Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
+bool Recorder::flushed() {
+  out_.flush();
+  return static_cast<bool>(out_);
+}
+
+bool Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
   using Kind = engine::World::InputKind;
   for (const engine::World::InputEvent& e : input) {
     if (e.kind == Kind::press) held_ = true;
@@ -23,20 +28,20 @@ void Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
     if (e.kind == Kind::move && held_) write("move", e.x, e.y);
   }
   ++frames_since_event_;
+  return flushed();  // costs nothing in a frame that wrote nothing
 }
 
 void Recorder::write(const char* command, double x, double y) {
-  if (!out_) return;
   if (frames_since_event_ > 0) out_ << "wait " << frames_since_event_ << '\n';
   frames_since_event_ = 0;
   out_ << command << ' ' << std::lround(x) << ' ' << std::lround(y) << '\n';
 }
 
-void Recorder::finish() {
-  if (!out_) return;
+bool Recorder::finish() {
   if (frames_since_event_ > 0) out_ << "wait " << frames_since_event_ << '\n';
   out_ << "quit\n";
   out_.close();
+  return static_cast<bool>(out_);
 }
 
 }  // namespace app

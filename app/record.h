@@ -11,14 +11,16 @@ namespace app {
 // Writes what the player does in the window as a script that replays it frame for frame.
 class Recorder {
  public:
-  // False if the file cannot be opened.
+  // Each of these is false once the file cannot be written. What a frame adds reaches the
+  // file in that frame, so a run that is killed leaves what was played until then.
   bool open(const std::string& path, std::uint64_t seed);
   // Called just before each frame runs, with the input queued for it (clicks and keys alike).
-  void frame(const std::vector<engine::World::InputEvent>& input);
-  void finish();
+  bool frame(const std::vector<engine::World::InputEvent>& input);
+  bool finish();
 
  private:
   void write(const char* command, double x, double y);
+  bool flushed();
   std::ofstream out_;
   long frames_since_event_ = 0;
   bool held_ = false;

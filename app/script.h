@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -17,23 +18,35 @@ class ScriptRunner {
   // Writes the current frame as PNG; false with the reason on failure.
   using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
+  // A longer line is refused rather than read without end.
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  // Input queued for one frame, beyond which a script must `wait`.
+  static constexpr std::size_t kMaxQueuedEvents = 10'000;
+  // The sounds kept for the next `dump`; older ones are dropped beyond that.
+  static constexpr std::size_t kMaxSoundsKept = 1'000;
+
   ScriptRunner(engine::World& world, RunFrame run_frame, Screenshot screenshot, std::ostream& out);
 
-  enum class Outcome { go_on, quit, error };
-  // Runs one line of a script; on an error, `error` says what is wrong.
+  // `error` is a fault of the script; `failed` one of the surroundings (output cannot be written).
+  enum class Outcome { go_on, quit, error, failed };
+  // Runs one line of a script; unless it goes on or quits, `error` says what is wrong.
   Outcome run_line(std::string_view line, std::string& error);
 
-  // Runs a whole script line by line as it arrives; returns the exit status (2 after a bad
-  // line, which is reported on `err` as "script:LINE: what is wrong").
+  // Runs a whole script line by line as it arrives; returns the exit status: 0 at its end or
+  // `quit`, 2 after a bad line or one that cannot be read, 1 when output cannot be written.
+  // What went wrong is reported on `err` as "script:LINE: what is wrong".
   int run(std::istream& in, std::ostream& err);
 
  private:
   Outcome wait(long frames);
+  Outcome queue(std::string& error, const std::function<void()>& add);
+  void keep_sounds();
 
   engine::World& world_;
   RunFrame run_frame_;
   Screenshot screenshot_;
   std::ostream& out_;
+  std::deque<engine::SoundStarted> sounds_;  // started since the last dump
 };
 
 }  // namespace app

@@ -1,10 +1,14 @@
+#include "app/script.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/options.h"
+#include "game/install.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -66,6 +70,68 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
     EXPECT_NE(result.errors.find(c.says), std::string::npos) << c.line << " -> " << result.errors;
     EXPECT_EQ(result.dumps.size(), 1u) << "nothing runs after a bad line: " << c.line;
   }
+}
+
+std::string repeated(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+// Hostile scripts: each stops at the line that is at fault, with a short, printable error.
+TEST(ScriptTest, HostileInputStopsWithAShortPrintableError) {
+  const std::string long_name(500, 'r');
+  const struct {
+    std::string script;
+    int status;
+    std::string error;
+  } cases[] = {
+      {std::string(70'000, 'x') + "\ndump\n", 2, "script:1: a line is longer than 65536 bytes"},
+      {"wait 1\n" + std::string(1'000'000, '\0'), 2, "script:2: a line is longer than 65536 bytes"},
+      {repeated("move 1 1\n", 10'001), 2,
+       "script:10001: more than 10000 events queued without a wait"},
+      {repeated("move 1 1\n", 9'999) + "click 2 2\nmove 1 1\n", 0, ""},  // a frame ran between
+      {std::string("screenshot a\0b.png\n", 19), 2,
+       "script:1: a file name cannot hold a NUL byte: 'a\\x00b.png'"},
+      {"fly\x1b[2J\xff\n", 2, "script:1: unknown command 'fly\\x1B[2J\\xFF'"},
+      {"set str_name \xc3\xa9\xff\n", 2, "script:1: cannot set 'str_name' to '\xc3\xa9\\xFF'"},
+      {"goto " + long_name + "\n", 2,
+       "script:1: there is no screen '" + long_name.substr(0, 80) + "'..."},
+      {"set p1_score 1e300\n", 2, "script:1: cannot set 'p1_score' to '1e300'"},
+      {"set timer 4294967301\n", 2, "script:1: cannot set 'timer' to '4294967301'"},
+      {"wait 1\r\nquit\r\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const auto result = run_script_text(c.script);
+    const std::string shown = c.script.substr(0, 40);
+    EXPECT_EQ(result.status, c.status) << shown;
+    EXPECT_EQ(result.errors, c.error.empty() ? "" : c.error + "\n") << shown;
+  }
+}
+
+TEST(ScriptTest, AScriptThatCannotBeReadIsAnError) {
+  std::ifstream folder(testing::TempDir());  // opens, but reading a folder fails
+  ASSERT_TRUE(folder);
+  std::ostringstream out, err;
+  auto world = game::make_world();
+  app::ScriptRunner runner(
+      *world, [&] { world->step(); }, nullptr, out);
+  EXPECT_EQ(runner.run(folder, err), 2);
+  EXPECT_EQ(err.str().rfind("script:1: cannot read the script: ", 0), 0u) << err.str();
+}
+
+TEST(ScriptTest, ADumpThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  std::ofstream full("/dev/full");
+  ASSERT_TRUE(full);
+  std::istringstream in("wait 1\ndump\nwait 1\n");
+  std::ostringstream err;
+  auto world = game::make_world();
+  world->start(game::kStartScreen);
+  app::ScriptRunner runner(
+      *world, [&] { world->step(); }, nullptr, full);
+  EXPECT_EQ(runner.run(in, err), 1);
+  EXPECT_EQ(err.str(), "script:2: cannot write the dump\n");
+  EXPECT_EQ(world->frame(), 1);  // nothing ran after it
 }
 
 TEST(ScriptTest, WaitClickAndCommentsCountFramesExactly) {
