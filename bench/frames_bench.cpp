@@ -1,35 +1,54 @@
-// Frames per second of a running two-player match, headless: a whole 20-minute match's worth
-// of frames, several times over, reporting the median.
+// Frames per second of a running two-player match, headless: one left alone and one kept
+// busy with moves and captures, several runs each, reporting the median.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "bench/busy_match.h"
 #include "game/install.h"
 
 namespace {
 
-constexpr int kMatchFrames = 72000;
+constexpr int kFrames = 36000;  // ten minutes of play, within the match's twenty
 constexpr int kRuns = 5;
 
-double seconds_for_a_match() {
+double seconds(const std::function<void()>& frame) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFrames; ++i) frame();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double idle_match() {
   auto world = game::make_world();
   world->random().fix_seed(1);
   world->start(game::kStartScreen);
   world->queue_goto("rm_game");
   world->step();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kMatchFrames; ++i) world->step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return seconds([&] { world->step(); });
+}
+
+double busy_match() {
+  auto world = game::make_world();
+  world->random().fix_seed(1);
+  world->start(game::kStartScreen);
+  bench::BusyMatch match(*world);
+  return seconds([&] { match.step(); });
+}
+
+void report(const char* name, double (*run)()) {
+  std::vector<double> runs;
+  for (int i = 0; i < kRuns; ++i) runs.push_back(run());
+  std::sort(runs.begin(), runs.end());
+  const double median = runs[kRuns / 2];
+  std::printf("headless %s match: %.0f frames/s (median of %d runs of %d frames); goal >= 500000\n",
+              name, kFrames / median, kRuns, kFrames);
 }
 
 }  // namespace
 
 int main() {
-  std::vector<double> runs;
-  for (int i = 0; i < kRuns; ++i) runs.push_back(seconds_for_a_match());
-  std::sort(runs.begin(), runs.end());
-  const double median = runs[kRuns / 2];
-  std::printf("headless rm_game: %d frames in %.3f s (median of %d), %.0f frames/s; goal < 1 s\n",
-              kMatchFrames, median, kRuns, kMatchFrames / median);
+  report("idle", idle_match);
+  report("busy", busy_match);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env sh
-# Runs a command with a display: the real one if there is one, else a virtual one.
+# Runs a command with a display: the real one if there is one, else a virtual one big
+# enough for the largest window the benchmarks open.
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"
+exec xvfb-run -a -s "-screen 0 3840x2160x24" "$@"

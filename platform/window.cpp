@@ -1,13 +1,13 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "engine/types.h"
+#include "platform/renderer.h"
 
 namespace platform {
 namespace {
@@ -34,18 +34,6 @@ void unpremultiply(Image& image) {
     };
     p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
   }
-}
-
-// Without a graphics device, OpenGL would be emulated on the processor, at a far greater cost
-// in time and memory than SDL's own software renderer drawing straight to the window.
-bool has_graphics_device() { return access("/dev/dri", F_OK) == 0; }
-
-SDL_Renderer* create_renderer(SDL_Window* window) {
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !has_graphics_device())
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 std::function<Image()> raster_job(const engine::Picture& picture, int frame, double scale) {
@@ -77,7 +65,7 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   auto worker = std::make_unique<RasterWorker>();
   PendingArt first_art = submit_all(*worker, pictures, first_frame, 1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (!has_graphics_device()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  prefer_software_rendering_without_a_graphics_device();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;

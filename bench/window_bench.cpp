@@ -1,0 +1,126 @@
+// The game's window under measurement, one figure a run, printed as one line for the driver:
+//   window_bench busy W H SECONDS  a busy match at W x H: presented frames, wall and CPU time
+//   window_bench resize W H        a drag from 800 x 480 in a match to W x H: the time from
+//                                  the drag's end until the art is sharp, the longest frame
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/busy_match.h"
+#include "game/install.h"
+#include "platform/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The game opens one window; SDL numbers windows from 1.
+SDL_Window* game_window() { return SDL_GetWindowFromID(1); }
+
+struct Bench {
+  std::unique_ptr<engine::World> world = game::make_world();
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<bench::BusyMatch> match;
+  int presented = 0;
+
+  bool open() {
+    world->random().fix_seed(1);
+    world->start(game::kStartScreen);
+    std::string error;
+    window = platform::Window::open(world->pictures(), world->canvas(), error);
+    if (!window) {
+      std::fprintf(stderr, "window_bench: %s\n", error.c_str());
+      return false;
+    }
+    window->present(world->canvas());
+    match = std::make_unique<bench::BusyMatch>(*world);
+    return true;
+  }
+
+  // Returns the seconds the frame took before it waited for the next.
+  double frame() {
+    const auto start = Clock::now();
+    window->poll();
+    match->step();
+    if (window->present(world->canvas())) ++presented;
+    const double work = seconds_since(start);
+    window->pace();
+    return work;
+  }
+
+  // Drags the window's corner to W x H, a step a frame, and plays on until its art is sharp
+  // at that size.
+  bool resize(int w, int h, double& to_sharp, double& longest_frame) {
+    constexpr int kDragFrames = 20;
+    int from_w = 0, from_h = 0;
+    SDL_GetWindowSize(game_window(), &from_w, &from_h);
+    longest_frame = 0;
+    for (int i = 1; i <= kDragFrames; ++i) {
+      SDL_SetWindowSize(game_window(), from_w + (w - from_w) * i / kDragFrames,
+                        from_h + (h - from_h) * i / kDragFrames);
+      longest_frame = std::max(longest_frame, frame());
+    }
+    const auto start = Clock::now();
+    for (;;) {
+      longest_frame = std::max(longest_frame, frame());
+      int ow = 0, oh = 0;
+      SDL_GetWindowSize(game_window(), &ow, &oh);
+      if (ow == w && oh == h && window->sharp()) break;
+      if (seconds_since(start) > 30) return false;
+    }
+    to_sharp = seconds_since(start);
+    return true;
+  }
+};
+
+int busy(int w, int h, double seconds) {
+  Bench b;
+  if (!b.open()) return 1;
+  double to_sharp = 0, longest = 0;
+  if (!b.resize(w, h, to_sharp, longest)) return 1;
+  for (int i = 0; i < 60; ++i) b.frame();  // past the first layer builds at this size
+  b.presented = 0;
+  const auto start = Clock::now();
+  const double cpu_start = cpu_seconds();
+  while (seconds_since(start) < seconds) b.frame();
+  std::printf("frames %d wall %.4f cpu %.4f\n", b.presented, seconds_since(start),
+              cpu_seconds() - cpu_start);
+  return 0;
+}
+
+int resize(int w, int h) {
+  Bench b;
+  if (!b.open()) return 1;
+  for (int i = 0; i < 60; ++i) b.frame();
+  double to_sharp = 0, longest = 0;
+  if (!b.resize(w, h, to_sharp, longest)) return 1;
+  std::printf("sharp %.4f longest %.4f\n", to_sharp, longest);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "busy" && argc == 5)
+    return busy(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
+  if (mode == "resize" && argc == 4) return resize(std::atoi(argv[2]), std::atoi(argv[3]));
+  std::fprintf(stderr, "usage: window_bench busy W H SECONDS | resize W H\n");
+  return 2;
+}
