@@ -23,5 +23,5 @@ bench: build
 	cmake --build $(BUILD) --target bench
 
 format:
-	find app engine platform game board numbered match frontend tests bench tools \
+	find app engine platform common board numbered match frontend tests bench tools \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

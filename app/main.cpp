@@ -9,8 +9,9 @@
 #include "app/options.h"
 #include "app/record.h"
 #include "app/script.h"
+#include "app/world.h"
 #include "frontend/keys.h"
-#include "game/install.h"
+#include "frontend/register.h"
 #include "platform/audio.h"
 #include "platform/compositor.h"
 #include "platform/window.h"
@@ -86,7 +87,7 @@ int run_window(Run& run) {
   }
   const bool scripted = run.options.script.has_value();
 
-  run.world.start(game::kStartScreen);
+  run.world.start(frontend::kStartScreen);
   std::string error;
   std::unique_ptr<platform::Window> window =
       platform::Window::open(run.world.pictures(), run.world.canvas(), error);
@@ -123,7 +124,7 @@ int run_window(Run& run) {
 }
 
 int run_headless(Run& run) {
-  run.world.start(game::kStartScreen);
+  run.world.start(frontend::kStartScreen);
   return run_script_file(run, [&] { run.world.step(); });
 }
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    std::unique_ptr<engine::World> world = game::make_world();
+    std::unique_ptr<engine::World> world = app::make_world();
     world->set_verbose(options->verbose);
     if (options->seed) world->random().fix_seed(*options->seed);
     Run run{*options, *world, platform::Compositor(world->pictures())};

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "bench/busy_match.h"
-#include "game/install.h"
+#include "app/world.h"
+#include "frontend/register.h"
 
 namespace {
 
@@ -21,18 +22,18 @@ double seconds(const std::function<void()>& frame) {
 }
 
 double idle_match() {
-  auto world = game::make_world();
+  auto world = app::make_world();
   world->random().fix_seed(1);
-  world->start(game::kStartScreen);
+  world->start(frontend::kStartScreen);
   world->queue_goto("rm_game");
   world->step();
   return seconds([&] { world->step(); });
 }
 
 double busy_match() {
-  auto world = game::make_world();
+  auto world = app::make_world();
   world->random().fix_seed(1);
-  world->start(game::kStartScreen);
+  world->start(frontend::kStartScreen);
   bench::BusyMatch match(*world);
   return seconds([&] { match.step(); });
 }

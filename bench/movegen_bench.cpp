@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/globals.h"
-#include "game/install.h"
+#include "app/world.h"
+#include "common/globals.h"
+#include "frontend/register.h"
+#include "match/numbered_match.h"
 #include "numbered/movegen.h"
 #include "numbered/pieces.h"
 
@@ -19,7 +21,7 @@ constexpr int kScansPerRun = 200;
 constexpr int kRuns = 15;
 
 struct Placed {
-  const numbered::Side* side;
+  const board::Side* side;
   int column, row;
   bool crowned;
 };
@@ -35,19 +37,19 @@ const Placed kMiddleGame[] = {
 };
 
 std::unique_ptr<engine::World> match_world() {
-  auto world = game::make_world();
+  auto world = app::make_world();
   world->random().fix_seed(1);
-  world->start(game::kStartScreen);
+  world->start(frontend::kStartScreen);
   world->queue_goto("rm_game");
   world->step();
-  world->deactivate("game_null");  // no clock may end the match mid-run
+  world->deactivate(match::kGameNull);  // no clock may end the match mid-run
   return world;
 }
 
 void set_up_middle_game(engine::World& world) {
-  world.destroy_all("blue_chip");
-  world.destroy_all("red_chip");
-  game::Globals& g = game::globals(world);
+  world.destroy_all(numbered::kBlueChip);
+  world.destroy_all(numbered::kRedChip);
+  common::Globals& g = common::globals(world);
   for (const Placed& p : kMiddleGame) {
     const board::Square& at = board::square(world, p.column, p.row);
     auto& chip = world.create_as<numbered::NumberedChip>(p.side->chip_type, at.x, at.y);
@@ -62,25 +64,25 @@ void set_up_middle_game(engine::World& world) {
 
 // Every first-side chip's lights, left on the board; returns how many.
 int generate_side(engine::World& world) {
-  for (engine::Entity* e : world.list("blue_chip"))
-    numbered::run_generators(world, numbered::Situation::selection,
+  for (engine::Entity* e : world.list(numbered::kBlueChip))
+    numbered::run_generators(world, board::Situation::selection,
                              static_cast<numbered::NumberedChip&>(*e));
-  return world.count("blue_light");
+  return world.count(numbered::kBlueLight);
 }
 
 void clear_lights(engine::World& world) {
-  world.destroy_all("blue_light");
-  world.destroy_all("active_chip");
+  world.destroy_all(numbered::kBlueLight);
+  world.destroy_all(board::kActiveChip);
 }
 
 // The hand-over scan over the whole first side, without stopping at the first chip that can
 // move; returns the lights it made.
 int hand_over_side(engine::World& world) {
   int lights = 0;
-  for (engine::Entity* e : world.list("blue_chip")) {
-    numbered::run_generators(world, numbered::Situation::handover,
+  for (engine::Entity* e : world.list(numbered::kBlueChip)) {
+    numbered::run_generators(world, board::Situation::handover,
                              static_cast<numbered::NumberedChip&>(*e));
-    lights += world.count("blue_light");
+    lights += world.count(numbered::kBlueLight);
     clear_lights(world);
   }
   return lights;

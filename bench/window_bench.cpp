@@ -12,7 +12,8 @@
 #include <string>
 
 #include "bench/busy_match.h"
-#include "game/install.h"
+#include "app/world.h"
+#include "frontend/register.h"
 #include "platform/window.h"
 
 namespace {
@@ -34,14 +35,14 @@ double cpu_seconds() {
 SDL_Window* game_window() { return SDL_GetWindowFromID(1); }
 
 struct Bench {
-  std::unique_ptr<engine::World> world = game::make_world();
+  std::unique_ptr<engine::World> world = app::make_world();
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<bench::BusyMatch> match;
   int presented = 0;
 
   bool open() {
     world->random().fix_seed(1);
-    world->start(game::kStartScreen);
+    world->start(frontend::kStartScreen);
     std::string error;
     window = platform::Window::open(world->pictures(), world->canvas(), error);
     if (!window) {

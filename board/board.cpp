@@ -1,11 +1,11 @@
 #include "board/board.h"
 
-#include "game/globals.h"
+#include "common/globals.h"
 
 namespace board {
 
 void Square::on_press() {
-  world().debug("square ", x_id, ",", y_id, " holds ", game::globals(world()).grid[y_id][x_id]);
+  world().debug("square ", x_id, ",", y_id, " holds ", common::globals(world()).grid[y_id][x_id]);
 }
 
 void Square::fields(engine::Fields& out) const {
@@ -14,12 +14,12 @@ void Square::fields(engine::Fields& out) const {
 }
 
 void create_board(engine::World& world, double origin_x, double origin_y, double size) {
-  game::Globals& g = game::globals(world);
+  common::Globals& g = common::globals(world);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       g.grid[row][column] = kEmpty;
       auto& s =
-          world.create_as<Square>("grid", origin_x + size * column, origin_y + size * (9 - row));
+          world.create_as<Square>(kGrid, origin_x + size * column, origin_y + size * (9 - row));
       s.x_id = column;
       s.y_id = row;
       s.frame = playable(column, row) ? 1 : 0;
@@ -29,7 +29,7 @@ void create_board(engine::World& world, double origin_x, double origin_y, double
 }
 
 Square& square(engine::World& world, int column, int row) {
-  return *world.get_as<Square>(game::globals(world).tile[row][column]);
+  return *world.get_as<Square>(common::globals(world).tile[row][column]);
 }
 
 void set_up_side(engine::World& world, int side, SideEffect effect) {
@@ -48,7 +48,7 @@ void set_up_side(engine::World& world, int side, SideEffect effect) {
   kind.alpha_start = 0.7f;
   kind.alpha_end = 0.5f;
 
-  game::Globals& g = game::globals(world);
+  common::Globals& g = common::globals(world);
   const int system = world.create_particle_system(kParticleDepth);
   const int particle_kind = world.create_particle_kind(kind);
   if (side == kFirstSide) {

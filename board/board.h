@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/particles.h"
+#include "engine/type_name.h"
 #include "engine/world.h"
 
 namespace board {
+
+inline constexpr engine::TypeName kGrid{"grid"};
+// The marker on a selected chip's square, one with each of its lights.
+inline constexpr engine::TypeName kActiveChip{"active_chip"};
 
 // Occupancy codes of `global.grid`; the sides use the same numbers.
 inline constexpr int kEmpty = 0;

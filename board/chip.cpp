@@ -1,8 +1,8 @@
 #include "board/chip.h"
 
 #include "board/board.h"
+#include "common/globals.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace board {
 
@@ -17,13 +17,18 @@ void Chip::assign_square(int column, int row, double target_x, double target_y) 
   end_y = target_y;
 }
 
+void Chip::crown() {
+  is_dama = 1;
+  picture = resolve(world(), rules_->crown_picture);
+}
+
 void Chip::on_timer(int index) {
   if (index == 0) slide_to(end_x, end_y, kSlideSpeed);
 }
 
 void Chip::on_destroy() {
-  game::Globals& g = game::globals(world());
-  const bool first = side_ == kFirstSide;
+  common::Globals& g = common::globals(world());
+  const bool first = side() == kFirstSide;
   world().burst(first ? g.s_fx : g.s_fx1, first ? g.chip_fx : g.chip_fx1, x, y, kBurstSize);
   g.grid[y_id][x_id] = kEmpty;
 }
@@ -33,6 +38,7 @@ void Chip::fields(engine::Fields& out) const {
   out.number("y_id", y_id);
   out.number("end_x", end_x);
   out.number("end_y", end_y);
+  out.number(rules_->crown_field, is_dama);
 }
 
 }  // namespace board

@@ -1,20 +1,25 @@
 #pragma once
+#include "board/side.h"
 #include "engine/entity.h"
 
 namespace board {
 
 inline constexpr double kSlideSpeed = 5;
 
-// What every chip of every game shares: its square, the slide to a new square on timer 0,
-// and the burst and cleared square when it is removed.
+// What every chip of every game shares: its side's row, its square, the slide to a new square on
+// timer 0, crowning, and the burst and cleared square when it is removed.
 class Chip : public engine::Entity {
  public:
-  explicit Chip(int side) : side_(side) {}
+  explicit Chip(const Side* side) : rules_(side) {}
 
-  int side() const { return side_; }
+  const Side& rules() const { return *rules_; }
+  int side() const { return rules_->code; }
+  bool crowned() const { return is_dama == 1; }
 
   // Takes the chip to a square at once in the tables' eyes; the slide follows on timer 0.
   void assign_square(int column, int row, double target_x, double target_y);
+  // Crowns it, with its side's crowned picture.
+  void crown();
 
   void on_timer(int index) override;
   void on_destroy() override;
@@ -24,9 +29,10 @@ class Chip : public engine::Entity {
   int y_id = 0;
   double end_x = 0;
   double end_y = 0;
+  int is_dama = 0;
 
  private:
-  int side_;
+  const Side* rules_;
 };
 
 }  // namespace board

@@ -5,8 +5,8 @@
 namespace board {
 
 void register_types(engine::World& world) {
-  world.add_type<Square>("grid", "grid", kSquareDepth);
-  world.add_type<engine::Entity>("active_chip", "active_chip", kMarkerDepth);
+  world.add_type<Square>(kGrid, "grid", kSquareDepth);
+  world.add_type<engine::Entity>(kActiveChip, "active_chip", kMarkerDepth);
 }
 
 }  // namespace board

@@ -15,8 +15,9 @@ World::World(PictureTable pictures) : pictures_(std::move(pictures)) {
 
 World::~World() = default;
 
-TypeId World::add_type_info(std::string name, std::string_view picture, int depth,
+TypeId World::add_type_info(TypeName type, std::string_view picture, int depth,
                             std::function<std::unique_ptr<Entity>()> make) {
+  std::string name(type.name());
   if (type_ids_.count(name)) throw std::logic_error("type registered twice: " + name);
   TypeInfo info;
   info.name = name;
@@ -34,9 +35,10 @@ TypeId World::add_type_info(std::string name, std::string_view picture, int dept
   return id;
 }
 
-TypeId World::type_id(std::string_view name) const {
+TypeId World::type_named(std::string_view name) const {
   const auto it = type_ids_.find(name);
-  return it == type_ids_.end() ? -1 : it->second;
+  if (it == type_ids_.end()) throw std::logic_error("no entity type named " + std::string(name));
+  return it->second;
 }
 
 void World::add_screen(ScreenDef screen) {
@@ -73,9 +75,8 @@ void World::step() {
 
 // --- entities -----------------------------------------------------------------------------
 
-Entity& World::create(std::string_view type, double x, double y) {
+Entity& World::create(TypeName type, double x, double y) {
   const TypeId t = type_id(type);
-  if (t < 0) throw std::logic_error("unknown entity type: " + std::string(type));
   const TypeInfo& info = types_[static_cast<size_t>(t)];
   std::unique_ptr<Entity> made = info.make();
   Entity& e = *made;
@@ -99,7 +100,7 @@ void World::destroy(Entity& entity) {
   handle([&] { entity.on_destroy(); });
 }
 
-void World::destroy_all(std::string_view type) {
+void World::destroy_all(TypeName type) {
   for (Entity* e : list(type)) destroy(*e);
 }
 
@@ -110,19 +111,19 @@ Entity* World::get(EntityId id) const {
   return it->get();
 }
 
-std::vector<Entity*> World::list(std::string_view type) const {
+std::vector<Entity*> World::list(TypeId type) const {
   std::vector<Entity*> found;
   each(type, [&](Entity& e) { found.push_back(&e); });
   return found;
 }
 
-int World::count(std::string_view type) const {
+int World::count(TypeId type) const {
   int n = 0;
   each(type, [&](Entity&) { ++n; });
   return n;
 }
 
-Entity* World::first(std::string_view type) const {
+Entity* World::first(TypeId type) const {
   Entity* found = nullptr;
   each(type, [&](Entity& e) {
     if (!found) found = &e;
@@ -130,7 +131,7 @@ Entity* World::first(std::string_view type) const {
   return found;
 }
 
-Entity* World::find_at(std::string_view type, double x, double y) const {
+Entity* World::find_at(TypeName type, double x, double y) const {
   Entity* found = nullptr;
   each(type, [&](Entity& e) {
     if (!found && e.covers(x, y)) found = &e;
@@ -145,9 +146,8 @@ std::vector<const Entity*> World::all_entities() const {
   return all;
 }
 
-void World::set_active(std::string_view type, bool active) {
+void World::set_active(TypeName type, bool active) {
   const TypeId t = type_id(type);
-  if (t < 0) return;
   for (Entity* e : members_[static_cast<size_t>(t)]) e->active_ = active;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/particles.h"
 #include "engine/pictures.h"
 #include "engine/random.h"
+#include "engine/type_name.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ class AudioSink {
 };
 
 struct Placement {
-  std::string type;
+  TypeName type;
   double x = 0, y = 0;
 };
 
@@ -70,8 +71,8 @@ class World {
   // --- set-up -------------------------------------------------------------------------
   // Registers a type; its entities start with the named picture (may be empty) and depth.
   template <class T, class... Args>
-  TypeId add_type(std::string name, std::string_view picture, int depth, Args... args) {
-    return add_type_info(std::move(name), picture, depth,
+  TypeId add_type(TypeName name, std::string_view picture, int depth, Args... args) {
+    return add_type_info(name, picture, depth,
                          [args...] { return std::unique_ptr<Entity>(new T(args...)); });
   }
   void add_screen(ScreenDef screen);
@@ -85,48 +86,55 @@ class World {
   void step();
 
   // --- entities -----------------------------------------------------------------------
-  Entity& create(std::string_view type, double x, double y);
+  Entity& create(TypeName type, double x, double y);
   template <class T>
-  T& create_as(std::string_view type, double x, double y) {
+  T& create_as(TypeName type, double x, double y) {
     return static_cast<T&>(create(type, x, y));
   }
   void destroy(Entity& entity);
-  void destroy_all(std::string_view type);
+  void destroy_all(TypeName type);
   Entity* get(EntityId id) const;  // alive entities only, active or not
   template <class T>
   T* get_as(EntityId id) const {
     return dynamic_cast<T*>(get(id));
   }
 
-  TypeId type_id(std::string_view name) const;  // -1 if unknown
+  // A name that no registered type has is a mistake in the game's code: it throws.
+  TypeId type_id(TypeName name) const { return type_named(name.name()); }
+  // For tools and tests that name types at run time, as dumps and scripts do; throws likewise.
+  TypeId type_named(std::string_view name) const;
   const TypeInfo& type_info(TypeId type) const { return types_.at(static_cast<size_t>(type)); }
-  bool has_type(std::string_view name) const { return type_id(name) >= 0; }
 
   // Active entities of a type, in creation order.
   template <class Fn>
-  void each(std::string_view type, Fn&& fn) const {
-    const TypeId t = type_id(type);
-    if (t < 0) return;
-    const std::vector<Entity*>& members = members_[static_cast<size_t>(t)];
+  void each(TypeName type, Fn&& fn) const {
+    each(type_id(type), std::forward<Fn>(fn));
+  }
+  template <class Fn>
+  void each(TypeId type, Fn&& fn) const {
+    const std::vector<Entity*>& members = members_.at(static_cast<size_t>(type));
     // By index, and only those there at the start: handlers may create more.
     for (size_t i = 0, n = members.size(); i < n; ++i) {
       Entity* e = members[i];
       if (e->alive_ && e->active_) fn(*e);
     }
   }
-  std::vector<Entity*> list(std::string_view type) const;
-  int count(std::string_view type) const;
-  Entity* first(std::string_view type) const;
-  Entity* find_at(std::string_view type, double x, double y) const;
+  std::vector<Entity*> list(TypeName type) const { return list(type_id(type)); }
+  std::vector<Entity*> list(TypeId type) const;
+  int count(TypeName type) const { return count(type_id(type)); }
+  int count(TypeId type) const;
+  Entity* first(TypeName type) const { return first(type_id(type)); }
+  Entity* first(TypeId type) const;
+  Entity* find_at(TypeName type, double x, double y) const;
   template <class T>
-  T* first_as(std::string_view type) const {
+  T* first_as(TypeName type) const {
     return dynamic_cast<T*>(first(type));
   }
   // Every alive entity, active or not, in creation order.
   std::vector<const Entity*> all_entities() const;
 
-  void deactivate(std::string_view type) { set_active(type, false); }
-  void activate(std::string_view type) { set_active(type, true); }
+  void deactivate(TypeName type) { set_active(type, false); }
+  void activate(TypeName type) { set_active(type, true); }
 
   // --- screens ------------------------------------------------------------------------
   // Both take effect when the running handler returns.
@@ -190,7 +198,7 @@ class World {
  private:
   friend class Entity;
 
-  TypeId add_type_info(std::string name, std::string_view picture, int depth,
+  TypeId add_type_info(TypeName name, std::string_view picture, int depth,
                        std::function<std::unique_ptr<Entity>()> make);
   // Runs one handler; a screen change it asked for happens when it returns.
   template <class Fn>
@@ -202,7 +210,7 @@ class World {
     if (handler_depth_ == 0) apply_screen_change();
   }
   void apply_screen_change();
-  void set_active(std::string_view type, bool active);
+  void set_active(TypeName type, bool active);
   void enter_screen(const ScreenDef& screen);
   std::vector<Entity*> snapshot() const;
   void compact();

@@ -1,31 +1,35 @@
 #include "frontend/keys.h"
 
+#include "frontend/names.h"
+#include "match/dialogs.h"
+#include "match/results.h"
+
 namespace frontend {
 namespace {
 
 struct Binding {
   Key key;
-  const char* button;
+  engine::TypeName button;
 };
 
 // For each key, the buttons it may stand for, dialogs before what lies under them: the first
 // that is shown and active is clicked. Escape backs out (closes a dialog, pauses a match,
 // asks to quit on the main menu); Enter goes ahead; the arrows step the turn time.
 constexpr Binding kBindings[] = {
-    {Key::escape, "no_multi"},
-    {Key::escape, "resume_multi"},
-    {Key::escape, "backmenu_multi"},
-    {Key::escape, "pause_multi"},
-    {Key::escape, "no"},
-    {Key::escape, "end_game"},
-    {Key::escape, "back"},
-    {Key::escape, "back_customize"},
-    {Key::enter, "home_play"},
-    {Key::enter, "resume_multi"},
-    {Key::enter, "playagain_multi"},
-    {Key::enter, "start"},
-    {Key::left, "decre"},
-    {Key::right, "incre"},
+    {Key::escape, match::kNoMulti},
+    {Key::escape, match::kResumeMulti},
+    {Key::escape, match::kBackMenuMulti},
+    {Key::escape, match::kPauseMulti},
+    {Key::escape, kNo},
+    {Key::escape, kEndGame},
+    {Key::escape, kBack},
+    {Key::escape, kBackCustomize},
+    {Key::enter, kHomePlay},
+    {Key::enter, match::kResumeMulti},
+    {Key::enter, match::kPlayAgainMulti},
+    {Key::enter, kStart},
+    {Key::left, kDecre},
+    {Key::right, kIncre},
 };
 
 const engine::Entity* button_for(const engine::World& world, Key key) {

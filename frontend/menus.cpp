@@ -1,65 +1,66 @@
-#include "frontend/buttons.h"
+#include "common/globals.h"
+#include "common/table_button.h"
+#include "frontend/names.h"
 #include "frontend/parts.h"
-#include "game/globals.h"
+#include "match/results.h"
 
 namespace frontend {
 namespace {
 
 // The menu buttons the exit confirmation freezes (end_game stays active).
-constexpr const char* kMenuButtons[] = {"singleplayer", "multiplayer", "settings", "tuts",
-                                        "leaderboards"};
+constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer};
 
-const engine::Placement kExitConfirmation[] = {{"white", kMidX, kMidY},
-                                               {"confirmation_exit", kMidX, 175},
-                                               {"yes", kMidX, 225},
-                                               {"no", kMidX, 275}};
+const engine::Placement kExitConfirmation[] = {{match::kWhite, kMidX, kMidY},
+                                               {kConfirmationExit, kMidX, 175},
+                                               {kYes, kMidX, 225},
+                                               {kNo, kMidX, 275}};
 
 bool exit_confirmation_shown(const engine::World& world) {
-  return world.count("confirmation_exit") > 0;
+  return world.count(kConfirmationExit) > 0;
 }
 
 // Opening it again while it is shown would only stack a second copy, so it opens once.
 void open_exit_confirmation(engine::World& world) {
   if (exit_confirmation_shown(world)) return;
-  for (const char* type : kMenuButtons) world.deactivate(type);
+  for (engine::TypeName type : kMenuButtons) world.deactivate(type);
   place(world, kExitConfirmation);
 }
 
 void close_exit_confirmation(engine::World& world) {
   unplace(world, kExitConfirmation);
-  for (const char* type : kMenuButtons) world.activate(type);
+  for (engine::TypeName type : kMenuButtons) world.activate(type);
 }
 
 void end_program(engine::World& world) { world.end_program(); }
 
 // A standard match: both layout options fixed, the turn time as chosen.
 void standard_layout(engine::World& world) {
-  game::Globals& g = game::globals(world);
+  common::Globals& g = common::globals(world);
   g.operator_mode = 1;
   g.chip_mode = 1;
 }
 
 const ButtonDef kMenuScreenButtons[] = {
-    {"home_play", nullptr, "rm_menu"},
-    {"multiplayer", nullptr, "rm_multi_choice"},
-    {"end_game", open_exit_confirmation, nullptr, kSmallGrowth},
-    {"back", nullptr, "rm_menu"},
-    {"classic", standard_layout, "rm_game"},
-    {"customize", nullptr, "rm_customize"},
+    {kHomePlay, nullptr, "rm_menu"},
+    {kMultiPlayer, nullptr, "rm_multi_choice"},
+    {kEndGame, open_exit_confirmation, nullptr, kSmallGrowth},
+    {kBack, nullptr, "rm_menu"},
+    {kClassic, standard_layout, "rm_game"},
+    {kCustomize, nullptr, "rm_customize"},
 };
 
 const ButtonDef kExitButtons[] = {
-    {"yes", end_program, nullptr, kGrowth, false},
-    {"no", close_exit_confirmation},
+    {kYes, end_program, nullptr, kGrowth, false},
+    {kNo, close_exit_confirmation},
 };
 
 }  // namespace
 
 void register_menus(engine::World& world) {
-  add_picture(world, "logo", kMenuDepth);
+  add_picture(world, kLogo, kMenuDepth);
   add_buttons(world, kMenuScreenButtons, kMenuDepth);
-  add_picture(world, "confirmation_exit", kDialogDepth);
-  add_buttons(world, kExitButtons, kDialogDepth);
+  add_picture(world, kConfirmationExit, kOverlayDepth);
+  add_buttons(world, kExitButtons, kOverlayDepth);
 }
 
 }  // namespace frontend

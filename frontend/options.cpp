@@ -1,7 +1,8 @@
+#include "common/globals.h"
+#include "common/table_button.h"
 #include "engine/number.h"
-#include "frontend/buttons.h"
+#include "frontend/names.h"
 #include "frontend/parts.h"
-#include "game/globals.h"
 
 namespace frontend {
 namespace {
@@ -11,24 +12,24 @@ constexpr int kTurnTimeStep = 5;
 constexpr int kLongestTurnTime = 60;
 
 void longer_turn(engine::World& world) {
-  int& timer = game::globals(world).timer;
+  int& timer = common::globals(world).timer;
   timer = timer == kLongestTurnTime ? kTurnTimeStep : timer + kTurnTimeStep;
 }
 
 void shorter_turn(engine::World& world) {
-  int& timer = game::globals(world).timer;
+  int& timer = common::globals(world).timer;
   timer = timer == kTurnTimeStep ? kLongestTurnTime : timer - kTurnTimeStep;
 }
 
 // 1 fixed, 2 random.
 void toggle(int& mode) { mode = mode == 1 ? 2 : 1; }
-void toggle_chip_mode(engine::World& world) { toggle(game::globals(world).chip_mode); }
-void toggle_operator_mode(engine::World& world) { toggle(game::globals(world).operator_mode); }
+void toggle_chip_mode(engine::World& world) { toggle(common::globals(world).chip_mode); }
+void toggle_operator_mode(engine::World& world) { toggle(common::globals(world).operator_mode); }
 
 const ButtonDef kOptionButtons[] = {
-    {"incre", longer_turn},          {"decre", shorter_turn},
-    {"chip_next", toggle_chip_mode}, {"ope_next", toggle_operator_mode},
-    {"start", nullptr, "rm_game"},   {"back_customize", nullptr, "rm_multi_choice"},
+    {kIncre, longer_turn},         {kDecre, shorter_turn},
+    {kChipNext, toggle_chip_mode}, {kOpeNext, toggle_operator_mode},
+    {kStart, nullptr, "rm_game"},  {kBackCustomize, nullptr, "rm_multi_choice"},
 };
 
 constexpr engine::Rgb kValueColour = 0xC0C0C0;
@@ -39,7 +40,7 @@ const char* layout_name(int mode) { return mode == 1 ? "FIXED" : "RANDOM"; }
 class Values : public engine::Entity {
  public:
   void on_draw(engine::Canvas& canvas) override {
-    const game::Globals& g = game::globals(world());
+    const common::Globals& g = common::globals(world());
     text(canvas, engine::format_number(g.timer), 410, 285);
     text(canvas, layout_name(g.operator_mode), 574, 370);
     text(canvas, layout_name(g.chip_mode), 260, 370);
@@ -55,7 +56,7 @@ class Values : public engine::Entity {
 
 void register_options(engine::World& world) {
   add_buttons(world, kOptionButtons, kMenuDepth);
-  world.add_type<Values>("values", "", kMenuDepth);
+  world.add_type<Values>(kValues, "", kMenuDepth);
 }
 
 }  // namespace frontend

@@ -7,6 +7,5 @@ namespace frontend {
 void register_startup(engine::World& world);
 void register_menus(engine::World& world);
 void register_options(engine::World& world);
-void register_dialogs(engine::World& world);
 
 }  // namespace frontend

@@ -8,7 +8,6 @@ void register_types(engine::World& world) {
   register_startup(world);
   register_menus(world);
   register_options(world);
-  register_dialogs(world);
 }
 
 }  // namespace frontend

@@ -3,6 +3,9 @@
 
 namespace frontend {
 
+// The start-up screen's name.
+inline constexpr const char* kStartScreen = "rm_start";
+
 // Registers the front end's entity types with the world.
 void register_types(engine::World& world);
 

@@ -1,31 +1,34 @@
-#include "frontend/buttons.h"
+#include "app/world.h"
+#include "common/layout.h"
+#include "frontend/names.h"
 #include "frontend/register.h"
-#include "game/install.h"
+#include "match/dialogs.h"
+#include "match/numbered_match.h"
 
 namespace frontend {
 namespace {
 
 // Every screen: its two backdrop layers and its entities in creation order.
 const engine::ScreenDef kScreens[] = {
-    {game::kStartScreen, "bg_splash", "", {{"splash_null", 0, 0}}},
-    {"rm_home", "bg_home", "", {{"logo", kMidX, 170}, {"home_play", kMidX, 330}}},
-    {"rm_menu", "bg_menu", "", {{"multiplayer", kMidX, 220}, {"end_game", kMidX, 390}}},
+    {kStartScreen, "bg_splash", "", {{kSplashNull, 0, 0}}},
+    {"rm_home", "bg_home", "", {{kLogo, kMidX, 170}, {kHomePlay, kMidX, 330}}},
+    {"rm_menu", "bg_menu", "", {{kMultiPlayer, kMidX, 220}, {kEndGame, kMidX, 390}}},
     {"rm_multi_choice",
      "bg_multi_choice",
      "",
-     {{"classic", kMidX, 230}, {"customize", kMidX, 300}, {"back", 40, 40}}},
+     {{kClassic, kMidX, 230}, {kCustomize, kMidX, 300}, {kBack, 40, 40}}},
     {"rm_customize",
      "bg_customize",
      "",
-     {{"values", 0, 0},
-      {"decre", 340, 298},
-      {"incre", 480, 298},
-      {"chip_next", 365, 383},
-      {"ope_next", 679, 383},
-      {"start", kMidX, 450},
-      {"back_customize", 40, 40}}},
+     {{kValues, 0, 0},
+      {kDecre, 340, 298},
+      {kIncre, 480, 298},
+      {kChipNext, 365, 383},
+      {kOpeNext, 679, 383},
+      {kStart, kMidX, 450},
+      {kBackCustomize, 40, 40}}},
     // The controller sets its backdrops from the theme.
-    {"rm_game", "", "", {{"game_null", 0, 0}, {"pause_multi", 770, 28}}},
+    {"rm_game", "", "", {{match::kGameNull, 0, 0}, {match::kPauseMulti, 770, 28}}},
 };
 
 }  // namespace

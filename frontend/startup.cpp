@@ -1,11 +1,12 @@
+#include "common/globals.h"
+#include "frontend/names.h"
 #include "frontend/parts.h"
 #include "frontend/theme.h"
-#include "game/globals.h"
 
 namespace frontend {
 namespace {
 
-using game::Globals;
+using common::Globals;
 
 struct Default {
   int Globals::*global;
@@ -56,7 +57,7 @@ void set_defaults(Globals& g) {
 class Splash : public engine::Entity {
  public:
   void on_create() override {
-    Globals& g = game::globals(world());
+    Globals& g = common::globals(world());
     set_defaults(g);
     world().random().reseed_from_clock();
     apply_theme(g);
@@ -68,6 +69,6 @@ class Splash : public engine::Entity {
 
 }  // namespace
 
-void register_startup(engine::World& world) { world.add_type<Splash>("splash_null", "", 0); }
+void register_startup(engine::World& world) { world.add_type<Splash>(kSplashNull, "", 0); }
 
 }  // namespace frontend

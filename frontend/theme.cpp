@@ -34,7 +34,7 @@ void apply_picture(std::span<const int> pictures, int choice, int& picture) {
 
 }  // namespace
 
-void apply_theme(game::Globals& g) {
+void apply_theme(common::Globals& g) {
   apply_chips(kPlayer1Chips, g.achips1, g.chips1, g.chips1_dama);
   apply_chips(kPlayer2Chips, g.achips2, g.chips2, g.chips2_dama);
   apply_picture(kBoards, g.aboard, g.board);

@@ -1,10 +1,10 @@
 #pragma once
-#include "game/globals.h"
+#include "common/globals.h"
 
 namespace frontend {
 
 // Turns the four theme choices (achips1, achips2, aboard, asidebar) into the picture ids the
 // numbered game reads. A choice outside the mapping leaves its ids as they were.
-void apply_theme(game::Globals& g);
+void apply_theme(common::Globals& g);
 
 }  // namespace frontend

@@ -1,13 +1,15 @@
 #include "match/register.h"
 
-#include "match/game_null.h"
+#include "match/dialogs.h"
+#include "match/numbered_match.h"
 #include "match/results.h"
 
 namespace match {
 
 void register_types(engine::World& world) {
-  register_game_null(world);
+  register_numbered_match(world);
   register_results(world);
+  register_all_dialogs(world);
 }
 
 }  // namespace match

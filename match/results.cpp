@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "common/globals.h"
+#include "common/table_button.h"
 #include "engine/fonts.h"
 #include "engine/number.h"
-#include "game/button.h"
-#include "game/globals.h"
 
 namespace match {
 namespace {
 
-constexpr double kMidX = engine::kScreenWidth / 2.0;
 constexpr double kResultY = 160;
 constexpr double kScoreLineY = 200;
+constexpr Point kPlayAgainAt{280, 290};
+constexpr Point kBackToMenuAt{520, 290};
 
 class Overlay : public engine::Entity {
  public:
@@ -22,60 +23,45 @@ class Overlay : public engine::Entity {
 // Draws the winner's score, nothing else.
 class ScoreLine : public engine::Entity {
  public:
-  ScoreLine(const char* caption, engine::Fraction game::Globals::*score)
+  ScoreLine(const char* caption, engine::Fraction common::Globals::*score)
       : caption_(caption), score_(score) {}
 
   void on_draw(engine::Canvas& canvas) override {
-    const engine::Fraction value = game::globals(world()).*score_;
-    canvas.text(engine::Font::font3, caption_ + engine::format_number(value), kMidX, kScoreLineY,
-                0xFFFFFF);
+    const engine::Fraction value = common::globals(world()).*score_;
+    canvas.text(engine::Font::font3, caption_ + engine::format_number(value), common::kMidX,
+                kScoreLineY, 0xFFFFFF);
   }
 
  private:
   std::string caption_;
-  engine::Fraction game::Globals::*score_;
+  engine::Fraction common::Globals::*score_;
 };
 
-class PlayAgain : public game::Button {
- protected:
-  void act() override { world().restart_screen(); }
-};
+void play_again(engine::World& world) { world.restart_screen(); }
 
-class BackToMenu : public game::Button {
- protected:
-  void act() override { world().goto_screen("rm_menu"); }
+const common::ButtonDef kResultButtons[] = {
+    {kPlayAgainMulti, play_again},
+    {kBackMenuMulti, nullptr, "rm_menu"},
 };
-
-// The score line that goes with each result frame of the two-player match.
-const char* score_line_for(int result_frame) {
-  switch (result_frame) {
-    case kFirstSideWins:
-      return "p1_score";
-    case kSecondSideWins:
-      return "p2_score";
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
-void show_results(engine::World& world, int result_frame) {
-  world.create("result", kMidX, kResultY).frame = result_frame;
-  if (const char* line = score_line_for(result_frame)) world.create(line, 0, 0);
-  world.create("playagain_multi", 280, 290);
-  world.create("backmenu_multi", 520, 290);
+void show_result_display(engine::World& world, const ResultsKind& results, int result_frame) {
+  world.create(kResult, common::kMidX, kResultY).frame = result_frame;
+  for (const ResultsKind::ScoreLine& line : results.score_lines)
+    if (line.result_frame == result_frame) world.create(line.line, 0, 0);
+  world.create(results.play_again, kPlayAgainAt.x, kPlayAgainAt.y);
+  world.create(results.back_to_menu, kBackToMenuAt.x, kBackToMenuAt.y);
 }
 
 void register_results(engine::World& world) {
-  world.add_type<Overlay>("white", "white", kOverlayDepth);
-  world.add_type<engine::Entity>("result", "result", kOverlayDepth);
-  world.add_type<ScoreLine>("p1_score", "", kOverlayDepth,
-                            "Player 1 Score : ", &game::Globals::p1_score);
-  world.add_type<ScoreLine>("p2_score", "", kOverlayDepth,
-                            "Player 2 Score : ", &game::Globals::p2_score);
-  world.add_type<PlayAgain>("playagain_multi", "playagain_multi", kOverlayDepth);
-  world.add_type<BackToMenu>("backmenu_multi", "backmenu_multi", kOverlayDepth);
+  world.add_type<Overlay>(kWhite, "white", kOverlayDepth);
+  world.add_type<engine::Entity>(kResult, "result", kOverlayDepth);
+  world.add_type<ScoreLine>(kP1Score, "", kOverlayDepth,
+                            "Player 1 Score : ", &common::Globals::p1_score);
+  world.add_type<ScoreLine>(kP2Score, "", kOverlayDepth,
+                            "Player 2 Score : ", &common::Globals::p2_score);
+  common::add_buttons(world, kResultButtons, kOverlayDepth);
 }
 
 }  // namespace match

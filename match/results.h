@@ -1,7 +1,17 @@
 #pragma once
+#include "common/layout.h"
+#include "engine/type_name.h"
 #include "engine/world.h"
+#include "match/kind.h"
 
 namespace match {
+
+inline constexpr engine::TypeName kWhite{"white"};
+inline constexpr engine::TypeName kResult{"result"};
+inline constexpr engine::TypeName kP1Score{"p1_score"};
+inline constexpr engine::TypeName kP2Score{"p2_score"};
+inline constexpr engine::TypeName kPlayAgainMulti{"playagain_multi"};
+inline constexpr engine::TypeName kBackMenuMulti{"backmenu_multi"};
 
 // Result frames of the `result` picture, shared by every match.
 inline constexpr int kFirstSideWins = 0;
@@ -10,17 +20,13 @@ inline constexpr int kPlayerWins = 2;
 inline constexpr int kComputerWins = 3;
 inline constexpr int kDraw = 4;
 
-// Drawing depth of the overlay `white` and of everything laid over it: dialogs must use this
-// depth (or a smaller one) and be created after the overlay to appear on top of it.
-inline constexpr int kOverlayDepth = -100;
+using common::kOverlayDepth;
 
-// The results of a two-player numbered match, laid on an overlay that is already there:
-// `result` with the given frame, the winner's score line (`p1_score` for frame 0, `p2_score`
-// for frame 1, none for a draw) and the buttons `playagain_multi` and `backmenu_multi`.
-// The surrender dialog calls it over the pause's overlay.
-void show_results(engine::World& world, int result_frame);
+// Lays the results on an overlay that is already there: `result` with the given frame, the
+// score line that goes with it, and the kind's play-again and back-to-menu buttons.
+void show_result_display(engine::World& world, const ResultsKind& results, int result_frame);
 
-// Registers `white`, `result`, `p1_score`, `p2_score`, `playagain_multi` and `backmenu_multi`.
+// Registers `white`, `result`, the score lines and the two-player result buttons.
 void register_results(engine::World& world);
 
 }  // namespace match

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "numbered/controller.h"
 #include "numbered/movegen.h"
 
 namespace numbered {
@@ -12,15 +11,6 @@ constexpr int kLastChip = 12;
 
 std::string square_text(int column, int row) {
   return std::to_string(column) + "," + std::to_string(row);
-}
-
-engine::Entity* controller(engine::World& world) { return world.first(kController); }
-
-// The turn is over: the tick restarts from now and the turn clock is full again.
-void restart_turn_clock(engine::World& world, engine::Entity& match) {
-  game::Globals& g = game::globals(world);
-  match.set_timer(kTick, kOneSecond);
-  g.time = g.timer;
 }
 
 }  // namespace
@@ -43,9 +33,9 @@ engine::Fraction capture_value(int sign, int capturing, int captured) {
 // flag alone leaves a window after an end-turn press, when the banner's end clears it again.
 // Nothing is selected once the match is over, before its result is up.
 bool NumberedChip::may_select() const {
-  const game::Globals& g = game::globals(world());
-  return g.paused == 0 && g.touch_move == 0 && g.turn == rules_->turn &&
-         world().count(rules_->light_type) == 0;
+  const common::Globals& g = common::globals(world());
+  return g.paused == 0 && g.touch_move == 0 && g.turn == rules().turn &&
+         world().count(rules().light_type) == 0;
 }
 
 void NumberedChip::on_press() {
@@ -55,44 +45,34 @@ void NumberedChip::on_press() {
 }
 
 void NumberedChip::select() {
-  game::Globals& g = game::globals(world());
-  g.*rules_->first_num = number();
-  g.str_name = std::string(rules_->letter) + std::to_string(number()) + " ";
+  common::Globals& g = common::globals(world());
+  g.*rules().first_num = number();
+  g.str_name = std::string(rules().letter) + std::to_string(number()) + " ";
   g.str_from = "-Move[" + square_text(x_id, y_id) + "]";
-  run_generators(world(), Situation::selection, *this);
+  run_generators(world(), board::Situation::selection, *this);
 }
 
 void NumberedChip::on_arrive() {
-  engine::Entity* match = controller(world());
-  if (match && hands_over && game::globals(world()).moves == 0) match->set_timer(kHandOverTimer, 1);
-  if (y_id == rules_->far_row) crown();
-}
-
-void NumberedChip::crown() {
-  is_dama = 1;
-  picture = world().pictures().sprite_by_id(game::globals(world()).*rules_->crown_picture);
-}
-
-void NumberedChip::fields(engine::Fields& out) const {
-  board::Chip::fields(out);
-  out.number(rules_->crown_field, is_dama);
+  board::MatchHooks* match = board::match(world());
+  if (match && hands_over && common::globals(world()).moves == 0) match->hand_over_next_frame();
+  if (y_id == rules().far_row) crown();
 }
 
 // --- lights ---------------------------------------------------------------------------------
 
 void NumberedLight::on_press() {
   auto* mover = world().get_as<NumberedChip>(parent_id);
-  engine::Entity* match = controller(world());
+  board::MatchHooks* match = board::match(world());
   // Once the match is over, before its result is up, nothing is played.
-  if (!mover || !match || game::globals(world()).paused != 0) return;
+  if (!mover || !match || common::globals(world()).paused != 0) return;
   // Sent on before its slide onto the far row ends, it will never arrive there: crown it now.
   if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
-  game::Globals& g = game::globals(world());
+  common::Globals& g = common::globals(world());
   g.grid[y_id][x_id] = rules_->code;
   g.grid[mover->y_id][mover->x_id] = board::kEmpty;
   mover->assign_square(x_id, y_id, x, y);
   mover->hands_over = true;
-  world().destroy_all("active_chip");
+  world().destroy_all(board::kActiveChip);
   write_log_line();
   if (is_eat == 1)
     capture(*mover, *match);
@@ -101,71 +81,76 @@ void NumberedLight::on_press() {
 }
 
 void NumberedLight::write_log_line() {
-  game::Globals& g = game::globals(world());
+  common::Globals& g = common::globals(world());
   g.str_to = "To [" + square_text(x_id, y_id) + "]";
   ++g.no_of_moves;
   g.blue_history.push_back(g.str_name + g.str_from + g.str_to);
 }
 
-void NumberedLight::capture(NumberedChip& mover, engine::Entity& match) {
+void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
   engine::World& w = world();
-  game::Globals& g = game::globals(w);
+  common::Globals& g = common::globals(w);
   w.play_sound("snd_eat");
   const engine::Entity* sign = w.get(operator_id);
   engine::Entity* victim = w.get(eat_id);
   g.operator_use = sign ? sign->frame : 0;
-  g.*rules_->second_num = victim ? victim->frame : 0;
-  w.debug("capture: ", g.*rules_->first_num, " takes ", g.*rules_->second_num, " on sign ",
-          g.operator_use);
-  g.*rules_->score += capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
-
-  if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
+  if (victim) {
+    g.*rules_->second_num = victim->frame;
+    w.debug("capture: ", g.*rules_->first_num, " takes ", g.*rules_->second_num, " on sign ",
+            g.operator_use);
+    g.*rules_->score += capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
+    if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
+  } else {
+    // Never expected; scoring a chip that is not there would count a loss it did not suffer.
+    w.debug("capture: no chip to take on ", square_text(x_id, y_id), ", nothing scored");
+  }
   mover.set_timer(0, 1);
   if (victim) w.destroy(*victim);
   w.destroy_all(rules_->light_type);
   g.moves = 0;
-  run_generators(w, Situation::continuation, mover);
-  if (g.moves == 0) {
-    w.destroy_all("end_turn");
-    restart_turn_clock(w, match);
-  } else {
-    match.set_timer(kEndTurnButtonTimer, 1);
-  }
+  run_generators(w, board::Situation::continuation, mover);
+  if (g.moves == 0)
+    match.turn_over();
+  else
+    match.show_end_turn_next_frame();
 }
 
 // The side that takes the last chip wins only on points.
-void NumberedLight::decide_end_by_capture(engine::Entity& match) {
-  game::Globals& g = game::globals(world());
+void NumberedLight::decide_end_by_capture(board::MatchHooks& match) {
+  common::Globals& g = common::globals(world());
+  using board::Outcome;
   if (g.p1_score == g.p2_score)
-    match.set_timer(kDrawTimer, 1);
+    match.end_next_frame(Outcome::draw);
   else
-    match.set_timer(g.p1_score > g.p2_score ? kFirstSideWinsTimer : kSecondSideWinsTimer, 1);
+    match.end_next_frame(g.p1_score > g.p2_score ? Outcome::first_side_wins
+                                                 : Outcome::second_side_wins);
   g.paused = 1;
 }
 
-void NumberedLight::plain_move(NumberedChip& mover, engine::Entity& match) {
+void NumberedLight::plain_move(NumberedChip& mover, board::MatchHooks& match) {
   world().play_sound("snd_button");
-  game::globals(world()).moves = 0;
+  common::globals(world()).moves = 0;
   mover.set_timer(0, 1);
   world().destroy_all(rules_->light_type);
-  restart_turn_clock(world(), match);
+  match.turn_over();
+}
+
+void NumberedLight::on_capture_found() {
+  const engine::Entity* sign = world().find_at(kOperator, x, y);
+  operator_id = sign ? sign->id() : engine::kNoEntity;
 }
 
 void NumberedLight::fields(engine::Fields& out) const {
-  out.number("x_id", x_id);
-  out.number("y_id", y_id);
-  out.entity("parent_id", parent_id);
-  out.number("is_eat", is_eat);
-  out.entity("eat_id", eat_id);
+  board::Light::fields(out);
   out.entity("operator_id", operator_id);
 }
 
 void register_pieces(engine::World& world) {
-  world.add_type<engine::Entity>("operator", "operator", kSignDepth);
-  world.add_type<NumberedChip>("blue_chip", "", kChipDepth, &kBlue);
-  world.add_type<NumberedChip>("red_chip", "", kChipDepth, &kRed);
-  world.add_type<NumberedLight>("blue_light", "blue_light", kLightDepth, &kBlue);
-  world.add_type<NumberedLight>("red_light", "red_light", kLightDepth, &kRed);
+  world.add_type<engine::Entity>(kOperator, "operator", kSignDepth);
+  world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue);
+  world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed);
+  world.add_type<NumberedLight>(kBlueLight, "blue_light", kLightDepth, &kBlue);
+  world.add_type<NumberedLight>(kRedLight, "red_light", kLightDepth, &kRed);
 }
 
 }  // namespace numbered

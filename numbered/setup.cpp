@@ -1,7 +1,7 @@
 #include "numbered/setup.h"
 
 #include "board/board.h"
-#include "game/globals.h"
+#include "common/globals.h"
 #include "numbered/pieces.h"
 #include "numbered/sides.h"
 
@@ -34,7 +34,7 @@ Layout layout(int index) {
 }
 
 Layout choose_layout(engine::World& world) {
-  if (game::globals(world).operator_mode != kRandom) return call_operator();
+  if (common::globals(world).operator_mode != kRandom) return call_operator();
   using Routine = Layout (*)();
   constexpr Routine kRandomLayouts[] = {call_operator1, call_operator2, call_operator3,
                                         call_operator4};
@@ -44,14 +44,15 @@ Layout choose_layout(engine::World& world) {
 }
 
 Numbers choose_numbers(engine::World& world) {
-  if (game::globals(world).chip_mode != kRandom) return kFixedNumbers;
+  if (common::globals(world).chip_mode != kRandom) return kFixedNumbers;
   return random_numbers(world.random());
 }
 
-void place_chip(engine::World& world, const Side& side, const board::Square& at, int number) {
-  game::Globals& g = game::globals(world);
+void place_chip(engine::World& world, const board::Side& side, const board::Square& at,
+                int number) {
+  common::Globals& g = common::globals(world);
   auto& chip = world.create_as<NumberedChip>(side.chip_type, at.x, at.y);
-  chip.picture = world.pictures().sprite_by_id(g.*side.man_picture);
+  chip.picture = board::resolve(world, side.man_picture);
   chip.frame = number;
   chip.x_id = at.x_id;
   chip.y_id = at.y_id;
@@ -95,7 +96,7 @@ void create_chips(engine::World& world) {
   for (int row = 1; row <= board::kRows; ++row) {
     for (int column : playable_columns(row)) {
       const board::Square& at = board::square(world, column, row);
-      world.create("operator", at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
+      world.create(kOperator, at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
       if (row <= 3) place_chip(world, kBlue, at, numbers[front++]);
       if (row >= 6) place_chip(world, kRed, at, numbers[--back]);
     }

@@ -22,7 +22,7 @@ TEST_F(Board, SquaresStandWhereTheirOriginAndSizePutThem) {
   };
   for (const Geometry& c : cases) {
     SCOPED_TRACE(testing::Message() << c.origin_x << " " << c.at);
-    world->destroy_all("grid");
+    world->destroy_all(board::kGrid);
     board::create_board(*world, c.origin_x, c.origin_y, 50);
     const board::Square& s = board::square(*world, c.at.column, c.at.row);
     EXPECT_EQ(s.x, c.x);
@@ -35,7 +35,7 @@ TEST_F(Board, SquaresStandWhereTheirOriginAndSizePutThem) {
 TEST_F(Board, EveryOccupancyCodeIsClearedAndOnlyOddSquaresArePlayable) {
   for (auto& row : g().grid) row.fill(2);
   board::create_board(*world, 35, 25, 50);
-  EXPECT_EQ(world->count("grid"), 64);
+  EXPECT_EQ(world->count(board::kGrid), 64);
   int playable = 0;
   for (int row = 1; row <= 8; ++row) {
     for (int column = 1; column <= 8; ++column) {
@@ -98,7 +98,7 @@ TEST_F(Removal, BurstsThirtyParticlesOfItsOwnSideAndClearsItsSquareEvenWhenCrown
     EXPECT_LE(p.life, 30);
   }
 
-  chip_at("red_chip", {5, 6})->destroy();
+  chip_at(numbered::kRedChip, {5, 6})->destroy();
   EXPECT_EQ(g().grid[6][5], 0);
   EXPECT_EQ(red->particles().size(), 30u);
 }

@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr engine::TypeName kProbe{"probe"};
+constexpr engine::TypeName kLeaver{"leaver"};
+constexpr engine::TypeName kSetter{"setter"};
+constexpr engine::TypeName kMaker{"maker"};
+
 using engine::Entity;
 using engine::EntityId;
 using engine::World;
@@ -44,10 +49,10 @@ class WorldTest : public ::testing::Test {
  protected:
   WorldTest() : world(engine::PictureTable::parse(kTable)) {
     Probe::log = &log;
-    world.add_type<Probe>("probe", "box", 0);
-    world.add_type<Leaver>("leaver", "box", 0);
+    world.add_type<Probe>(kProbe, "box", 0);
+    world.add_type<Leaver>(kLeaver, "box", 0);
     world.add_screen({"first", "", "", {}});
-    world.add_screen({"second", "", "", {{"probe", 10, 10}}});
+    world.add_screen({"second", "", "", {{kProbe, 10, 10}}});
     world.start("first");
     log.clear();
   }
@@ -58,7 +63,7 @@ class WorldTest : public ::testing::Test {
 };
 
 TEST_F(WorldTest, TimerSetToOneFiresOnTheNextFrameFromAnyPhase) {
-  Entity& a = world.create("probe", 0, 0);
+  Entity& a = world.create(kProbe, 0, 0);
   a.set_timer(0, 1);  // set during frame 0
   world.step();
   ASSERT_EQ(log.size(), 2u);
@@ -70,9 +75,9 @@ TEST_F(WorldTest, TimerSetByAnEarlierEntityDuringTheTimerPhaseWaitsAFrame) {
     EntityId target = 0;
     void on_timer(int) override { world().get(target)->set_timer(3, 1); }
   };
-  world.add_type<Setter>("setter", "", 0);
-  auto& setter = world.create_as<Setter>("setter", 0, 0);
-  Entity& later = world.create("probe", 0, 0);
+  world.add_type<Setter>(kSetter, "", 0);
+  auto& setter = world.create_as<Setter>(kSetter, 0, 0);
+  Entity& later = world.create(kProbe, 0, 0);
   setter.target = later.id();
   setter.set_timer(0, 2);
   world.step();
@@ -83,7 +88,7 @@ TEST_F(WorldTest, TimerSetByAnEarlierEntityDuringTheTimerPhaseWaitsAFrame) {
 }
 
 TEST_F(WorldTest, TimerOfNFramesFiresExactlyNFramesLater) {
-  Entity& a = world.create("probe", 0, 0);
+  Entity& a = world.create(kProbe, 0, 0);
   a.set_timer(7, 30);
   for (int i = 0; i < 29; ++i) world.step();
   EXPECT_EQ(log.size(), 1u);
@@ -92,10 +97,10 @@ TEST_F(WorldTest, TimerOfNFramesFiresExactlyNFramesLater) {
 }
 
 TEST_F(WorldTest, GotoInsideAHandlerTakesEffectWhenTheHandlerReturns) {
-  Entity& leaver_entity = world.create("leaver", 0, 0);
+  Entity& leaver_entity = world.create(kLeaver, 0, 0);
   const EntityId leaver = leaver_entity.id();
-  const EntityId sleeper = world.create("probe", 0, 0).id();
-  world.deactivate("probe");
+  const EntityId sleeper = world.create(kProbe, 0, 0).id();
+  world.deactivate(kProbe);
   leaver_entity.set_timer(0, 1);
   world.step();
   // The handler still ran on the old screen after asking to leave it.
@@ -114,20 +119,20 @@ TEST_F(WorldTest, GotoInsideAHandlerTakesEffectWhenTheHandlerReturns) {
 }
 
 TEST_F(WorldTest, DeactivatedEntitiesKeepTimersAndAreNotFoundOrCounted) {
-  Entity& a = world.create("probe", 100, 100);
+  Entity& a = world.create(kProbe, 100, 100);
   a.set_timer(2, 3);
   world.step();
-  world.deactivate("probe");
+  world.deactivate(kProbe);
   for (int i = 0; i < 10; ++i) world.step();
   EXPECT_EQ(a.timer(2), 2);
-  EXPECT_EQ(world.count("probe"), 0);
-  EXPECT_EQ(world.first("probe"), nullptr);
-  EXPECT_EQ(world.find_at("probe", 100, 100), nullptr);
+  EXPECT_EQ(world.count(kProbe), 0);
+  EXPECT_EQ(world.first(kProbe), nullptr);
+  EXPECT_EQ(world.find_at(kProbe, 100, 100), nullptr);
   world.queue_press(100, 100);
   world.step();
   EXPECT_EQ(log.size(), 1u);  // only its creation
-  world.activate("probe");
-  EXPECT_EQ(world.find_at("probe", 100, 100), &a);
+  world.activate(kProbe);
+  EXPECT_EQ(world.find_at(kProbe, 100, 100), &a);
   world.step();
   world.step();
   EXPECT_EQ(log.back(), "timer2 " + std::to_string(a.id()) + " @14");
@@ -135,16 +140,16 @@ TEST_F(WorldTest, DeactivatedEntitiesKeepTimersAndAreNotFoundOrCounted) {
 
 TEST_F(WorldTest, EnumerationFollowsCreationOrder) {
   std::vector<EntityId> made;
-  for (int i = 0; i < 5; ++i) made.push_back(world.create("probe", i, 0).id());
+  for (int i = 0; i < 5; ++i) made.push_back(world.create(kProbe, i, 0).id());
   world.destroy(*world.get(made[2]));
   std::vector<EntityId> seen;
-  world.each("probe", [&](Entity& e) { seen.push_back(e.id()); });
+  world.each(kProbe, [&](Entity& e) { seen.push_back(e.id()); });
   EXPECT_EQ(seen, (std::vector<EntityId>{made[0], made[1], made[3], made[4]}));
-  EXPECT_EQ(world.count("probe"), 4);
+  EXPECT_EQ(world.count(kProbe), 4);
 }
 
 TEST_F(WorldTest, SlideArrivesExactlyOnTargetWithOneArrival) {
-  Entity& a = world.create("probe", 85, 425);
+  Entity& a = world.create(kProbe, 85, 425);
   a.slide_to(185, 325, 5);  // two squares diagonally: 141.4 px
   int frames = 0;
   while (a.sliding() && frames < 100) {
@@ -161,9 +166,9 @@ TEST_F(WorldTest, SlideArrivesExactlyOnTargetWithOneArrival) {
 }
 
 TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovingOff) {
-  Entity& a = world.create("probe", 100, 100);
-  Entity& b = world.create("probe", 110, 100);
-  world.create("probe", 300, 300);
+  Entity& a = world.create(kProbe, 100, 100);
+  Entity& b = world.create(kProbe, 110, 100);
+  world.create(kProbe, 300, 300);
   world.queue_press(105, 100);
   world.step();
   ASSERT_EQ(log.size(), 5u);
@@ -178,11 +183,11 @@ TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovi
 TEST_F(WorldTest, EntitiesMadeByInputTakePartFromTheNextPhaseOn) {
   // A press makes a probe under the pointer; the release of the same frame passes it by.
   struct Maker : Probe {
-    void on_press() override { made = world().create("probe", x, y).id(); }
+    void on_press() override { made = world().create(kProbe, x, y).id(); }
     EntityId made = 0;
   };
-  world.add_type<Maker>("maker", "box", 0);
-  auto& maker = world.create_as<Maker>("maker", 200, 200);
+  world.add_type<Maker>(kMaker, "box", 0);
+  auto& maker = world.create_as<Maker>(kMaker, 200, 200);
   world.queue_press(200, 200);
   world.queue_release(200, 200);
   world.step();
@@ -195,7 +200,7 @@ TEST_F(WorldTest, EntitiesMadeByInputTakePartFromTheNextPhaseOn) {
 }
 
 TEST_F(WorldTest, VerticalWrapMotionReentersAtTheOtherEdge) {
-  Entity& a = world.create("probe", 400, -20);
+  Entity& a = world.create(kProbe, 400, -20);
   a.set_vertical_wrap_speed(-10);  // box is 50 high: wraps once it is 25 px above the top
   world.step();
   EXPECT_DOUBLE_EQ(a.y, -30 + 480 + 50);
@@ -229,9 +234,9 @@ TEST_F(WorldTest, ParticlesLiveTwentyToThirtyFrames) {
 }
 
 TEST_F(WorldTest, DrawingOrderIsDepthThenCreation) {
-  Entity& back = world.create("probe", 0, 0);
-  Entity& front = world.create("probe", 1, 0);
-  Entity& middle = world.create("probe", 2, 0);
+  Entity& back = world.create(kProbe, 0, 0);
+  Entity& front = world.create(kProbe, 1, 0);
+  Entity& middle = world.create(kProbe, 2, 0);
   back.depth = 10;
   front.depth = -10;
   world.step();

@@ -21,12 +21,12 @@ class Dialogs : public FrontEnd {
     open("rm_game");
     run(150);
     select_front_blue_chip();
-    ASSERT_GT(world->count("blue_light"), 0);
-    ASSERT_GT(world->count("active_chip"), 0);
+    ASSERT_GT(world->count(numbered::kBlueLight), 0);
+    ASSERT_GT(world->count(board::kActiveChip), 0);
   }
 
   void select_front_blue_chip() {
-    const std::vector<engine::Entity*> chips = world->list("blue_chip");
+    const std::vector<engine::Entity*> chips = world->list(numbered::kBlueChip);
     const engine::Entity* front =
         *std::min_element(chips.begin(), chips.end(), [](auto* a, auto* b) { return a->y < b->y; });
     world->queue_press(front->x, front->y);
@@ -50,7 +50,7 @@ class Dialogs : public FrontEnd {
 
   // Whether the entity of this type at this position is shown and active.
   void expect_shown(const char* type, double x, double y) {
-    ASSERT_EQ(world->count(type), 1) << type;
+    ASSERT_EQ(world->count(world->type_named(type)), 1) << type;
     EXPECT_EQ(entity(type).x, x) << type;
     EXPECT_EQ(entity(type).y, y) << type;
   }
@@ -58,13 +58,14 @@ class Dialogs : public FrontEnd {
     expect_shown("resume_multi", 400, 175);
     expect_shown("surrender", 400, 250);
     for (const char* gone : {"confirmation_multi", "yes_multi", "no_multi"})
-      EXPECT_EQ(world->count(gone), 0) << gone;
+      EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   }
   void expect_confirmation() {
     expect_shown("confirmation_multi", 400, 175);
     expect_shown("yes_multi", 400, 225);
     expect_shown("no_multi", 400, 275);
-    for (const char* gone : {"resume_multi", "surrender"}) EXPECT_EQ(world->count(gone), 0) << gone;
+    for (const char* gone : {"resume_multi", "surrender"})
+      EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   }
 };
 
@@ -89,9 +90,9 @@ TEST_F(Dialogs, PauseStopsBothClocksAndResumeContinuesFromThem) {
   click("resume_multi");
   EXPECT_EQ(globals().paused, 0);
   for (const char* gone : {"white", "resume_multi", "surrender"})
-    EXPECT_EQ(world->count(gone), 0) << gone;
-  EXPECT_EQ(world->count("blue_chip"), 12);
-  EXPECT_GT(world->count("blue_light"), 0);
+    EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
+  EXPECT_EQ(world->count(numbered::kBlueChip), 12);
+  EXPECT_GT(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(clocks(), shown);
   run(60);
   EXPECT_EQ(globals().time, shown.time - 1);
@@ -109,8 +110,8 @@ TEST_F(Dialogs, SurrenderAsksFirstAndNoReturnsToThePauseMenu) {
   click("no_multi");
   click("resume_multi");
   EXPECT_EQ(globals().paused, 0);
-  EXPECT_EQ(world->count("white"), 0);
-  EXPECT_EQ(world->count("red_chip"), 12);
+  EXPECT_EQ(world->count(match::kWhite), 0);
+  EXPECT_EQ(world->count(numbered::kRedChip), 12);
 }
 
 TEST_F(Dialogs, EveryStepOfTheDialogClicksOnce) {
@@ -164,11 +165,11 @@ TEST_F(Dialogs, YesShowsTheResultForTheSideThatDidNotSurrender) {
     EXPECT_EQ(entity("result").frame, c.result_frame);
     expect_shown("playagain_multi", 280, 290);
     expect_shown("backmenu_multi", 520, 290);
-    EXPECT_EQ(world->count("white"), 1);
+    EXPECT_EQ(world->count(match::kWhite), 1);
     for (const char* gone : {"confirmation_multi", "yes_multi", "no_multi"})
-      EXPECT_EQ(world->count(gone), 0) << gone;
+      EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
     EXPECT_EQ(globals().paused, 1);
-    EXPECT_EQ(world->count("game_null"), 0);
+    EXPECT_EQ(world->count(match::kGameNull), 0);
     int score_lines = 0;
     for (const engine::DrawCommand& t : texts()) {
       EXPECT_EQ(t.text.rfind(c.other_line, 0), std::string::npos) << t.text;
@@ -192,9 +193,9 @@ TEST_F(Dialogs, AfterSurrenderPlayAgainStartsAFreshMatch) {
   EXPECT_EQ(world->screen(), "rm_game");
   EXPECT_EQ(globals().paused, 0);
   EXPECT_EQ(globals().p1_score, 0);
-  EXPECT_EQ(world->count("white"), 0);
-  EXPECT_EQ(world->count("blue_chip"), 12);
-  EXPECT_EQ(world->count("pause_multi"), 1);
+  EXPECT_EQ(world->count(match::kWhite), 0);
+  EXPECT_EQ(world->count(numbered::kBlueChip), 12);
+  EXPECT_EQ(world->count(match::kPauseMulti), 1);
 }
 
 TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
@@ -203,7 +204,7 @@ TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
   click("yes_multi");
   click("backmenu_multi");
   EXPECT_EQ(world->screen(), "rm_menu");
-  EXPECT_EQ(world->count("white"), 0);
+  EXPECT_EQ(world->count(match::kWhite), 0);
 }
 
 }  // namespace

@@ -6,18 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "app/world.h"
+#include "board/board.h"
+#include "common/globals.h"
 #include "engine/world.h"
-#include "game/globals.h"
-#include "game/install.h"
+#include "frontend/names.h"
+#include "frontend/register.h"
+#include "match/dialogs.h"
+#include "match/numbered_match.h"
+#include "match/results.h"
+#include "numbered/sides.h"
 
 namespace frontend_test {
 
 // The whole game, started as at launch; a test clicks its buttons like a player would.
 class FrontEnd : public ::testing::Test {
  protected:
-  FrontEnd() : world(game::make_world()) {}
+  FrontEnd() : world(app::make_world()) {}
 
-  void launch() { world->start(game::kStartScreen); }
+  void launch() { world->start(frontend::kStartScreen); }
   // Launches and goes to a screen, as the automation's goto does.
   void open(std::string_view screen) {
     launch();
@@ -31,7 +38,7 @@ class FrontEnd : public ::testing::Test {
   }
 
   engine::Entity& entity(std::string_view type) {
-    engine::Entity* e = world->first(type);
+    engine::Entity* e = world->first(world->type_named(type));
     if (!e) throw std::runtime_error("no active " + std::string(type));
     return *e;
   }
@@ -46,7 +53,7 @@ class FrontEnd : public ::testing::Test {
     run(1);
   }
 
-  game::Globals& globals() { return game::globals(*world); }
+  common::Globals& globals() { return common::globals(*world); }
 
   int clicks_heard() {
     int n = 0;

@@ -46,12 +46,12 @@ TEST_F(Keys, EscapeOnTheMenuOpensAndClosesTheExitConfirmation) {
   open("rm_menu");
   frontend::on_key(*world, Key::escape);
   run(1);
-  EXPECT_EQ(world->count("confirmation_exit"), 1);
+  EXPECT_EQ(world->count(frontend::kConfirmationExit), 1);
   frontend::on_key(*world, Key::escape);
   run(1);
-  EXPECT_EQ(world->count("confirmation_exit"), 0);
+  EXPECT_EQ(world->count(frontend::kConfirmationExit), 0);
   EXPECT_FALSE(world->ended());
-  EXPECT_EQ(world->count("multiplayer"), 1);
+  EXPECT_EQ(world->count(frontend::kMultiPlayer), 1);
 }
 
 TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
@@ -67,13 +67,13 @@ TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
   for (const auto& s : steps) {
     frontend::on_key(*world, s.key);
     run(1);
-    EXPECT_EQ(world->count(s.then_shown), 1) << s.then_shown;
+    EXPECT_EQ(world->count(world->type_named(s.then_shown)), 1) << s.then_shown;
   }
   click("surrender");
   frontend::on_key(*world, Key::escape);
   run(1);
-  EXPECT_EQ(world->count("resume_multi"), 1);
-  EXPECT_EQ(world->count("confirmation_multi"), 0);
+  EXPECT_EQ(world->count(match::kResumeMulti), 1);
+  EXPECT_EQ(world->count(match::kConfirmationMulti), 0);
   click("surrender");
   click("yes_multi");
   frontend::on_key(*world, Key::escape);

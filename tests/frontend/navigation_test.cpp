@@ -34,10 +34,11 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
 
 TEST_F(Navigation, TheMenuOffersOnlyButtonsThatLeadSomewhere) {
   open("rm_menu");
-  for (const char* absent : {"singleplayer", "settings", "tuts", "leaderboards"})
-    EXPECT_EQ(world->first(absent), nullptr) << absent;
-  EXPECT_NE(world->first("multiplayer"), nullptr);
-  EXPECT_NE(world->first("end_game"), nullptr);
+  for (const engine::Entity* e : world->all_entities())
+    for (const char* absent : {"singleplayer", "settings", "tuts", "leaderboards"})
+      EXPECT_NE(e->type_name(), absent);
+  EXPECT_NE(world->first(frontend::kMultiPlayer), nullptr);
+  EXPECT_NE(world->first(frontend::kEndGame), nullptr);
 }
 
 struct Growth {
@@ -130,13 +131,13 @@ using ExitConfirmation = FrontEnd;
 TEST_F(ExitConfirmation, FreezesTheMenuUnderItsDialog) {
   open("rm_menu");
   click("end_game");
-  EXPECT_EQ(world->count("multiplayer"), 0);
+  EXPECT_EQ(world->count(frontend::kMultiPlayer), 0);
   const struct {
     const char* type;
     double y;
   } dialog[] = {{"white", 240}, {"confirmation_exit", 175}, {"yes", 225}, {"no", 275}};
   for (const auto& d : dialog) {
-    ASSERT_EQ(world->count(d.type), 1) << d.type;
+    ASSERT_EQ(world->count(world->type_named(d.type)), 1) << d.type;
     EXPECT_EQ(entity(d.type).x, 400) << d.type;
     EXPECT_EQ(entity(d.type).y, d.y) << d.type;
   }
@@ -147,8 +148,8 @@ TEST_F(ExitConfirmation, OpensOnceHoweverOftenQuitIsPressed) {
   open("rm_menu");
   click("end_game");
   click("end_game");
-  EXPECT_EQ(world->count("white"), 1);
-  EXPECT_EQ(world->count("yes"), 1);
+  EXPECT_EQ(world->count(match::kWhite), 1);
+  EXPECT_EQ(world->count(frontend::kYes), 1);
 }
 
 TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
@@ -156,7 +157,7 @@ TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
   click("end_game");
   click("no");
   for (const char* gone : {"white", "confirmation_exit", "yes", "no"})
-    EXPECT_EQ(world->count(gone), 0) << gone;
+    EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   click("multiplayer");
   EXPECT_EQ(world->screen(), "rm_multi_choice");
 }

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "frontend/register.h"
 #include "frontend/theme.h"
 #include "tests/frontend/fixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(Startup, StartsTheMusicLoopingOnceForTheWholeRun) {
 TEST_F(Startup, ShowsHomeExactlyThirtyFramesAfterLaunch) {
   launch();
   run(29);
-  EXPECT_EQ(world->screen(), game::kStartScreen);
+  EXPECT_EQ(world->screen(), frontend::kStartScreen);
   run(1);
   EXPECT_EQ(world->screen(), "rm_home");
   EXPECT_EQ(world->frame(), 30);
@@ -123,7 +124,7 @@ const ThemeCase kThemes[] = {
 
 TEST(ThemeMapping, TurnsChoicesIntoPictureIds) {
   for (const ThemeCase& c : kThemes) {
-    game::Globals g;
+    common::Globals g;
     g.achips1 = c.achips1;
     g.achips2 = c.achips2;
     g.aboard = c.aboard;

@@ -7,10 +7,13 @@
 #include <tuple>
 #include <vector>
 
+#include "app/world.h"
 #include "board/board.h"
+#include "common/globals.h"
 #include "engine/world.h"
-#include "game/globals.h"
-#include "game/install.h"
+#include "frontend/register.h"
+#include "match/numbered_match.h"
+#include "match/results.h"
 #include "numbered/pieces.h"
 
 namespace engine {
@@ -38,9 +41,9 @@ inline std::ostream& operator<<(std::ostream& out, At at) {
 // screen; a test may clear the chips and set up its own position.
 class Match : public ::testing::Test {
  protected:
-  Match() : world(game::make_world()) {
+  Match() : world(app::make_world()) {
     world->random().fix_seed(7);
-    world->start(game::kStartScreen);
+    world->start(frontend::kStartScreen);
   }
 
   // Enters `rm_game` during the next frame; that frame is the match's first.
@@ -53,23 +56,21 @@ class Match : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world->step();
   }
 
-  game::Globals& g() { return game::globals(*world); }
+  common::Globals& g() { return common::globals(*world); }
 
   static double x_of(At at) { return 35 + 50.0 * at.column; }
   static double y_of(At at) { return 25 + 50.0 * (9 - at.row); }
 
   // Removes every chip, leaving the squares and signs.
   void clear_chips() {
-    world->destroy_all("blue_chip");
-    world->destroy_all("red_chip");
+    world->destroy_all(numbered::kBlueChip);
+    world->destroy_all(numbered::kRedChip);
     run(1);
   }
 
-  numbered::NumberedChip& place(const numbered::Side& side, At at, int number,
-                                bool crowned = false) {
+  numbered::NumberedChip& place(const board::Side& side, At at, int number, bool crowned = false) {
     auto& chip = world->create_as<numbered::NumberedChip>(side.chip_type, x_of(at), y_of(at));
-    chip.picture =
-        world->pictures().sprite_by_id(g().*(crowned ? side.crown_picture : side.man_picture));
+    chip.picture = board::resolve(*world, crowned ? side.crown_picture : side.man_picture);
     chip.frame = number;
     chip.x_id = at.column;
     chip.y_id = at.row;
@@ -78,7 +79,7 @@ class Match : public ::testing::Test {
     return chip;
   }
 
-  numbered::NumberedChip* chip_at(std::string_view type, At at) {
+  numbered::NumberedChip* chip_at(engine::TypeName type, At at) {
     return static_cast<numbered::NumberedChip*>(world->find_at(type, x_of(at), y_of(at)));
   }
 
@@ -95,7 +96,7 @@ class Match : public ::testing::Test {
     run(1);
   }
 
-  std::vector<numbered::NumberedLight*> lights(std::string_view type) {
+  std::vector<numbered::NumberedLight*> lights(engine::TypeName type) {
     std::vector<numbered::NumberedLight*> found;
     world->each(type, [&](engine::Entity& e) {
       found.push_back(static_cast<numbered::NumberedLight*>(&e));
@@ -103,7 +104,7 @@ class Match : public ::testing::Test {
     return found;
   }
 
-  numbered::NumberedLight* light_at(std::string_view type, At at) {
+  numbered::NumberedLight* light_at(engine::TypeName type, At at) {
     for (numbered::NumberedLight* l : lights(type))
       if (l->x_id == at.column && l->y_id == at.row) return l;
     return nullptr;
@@ -113,7 +114,7 @@ class Match : public ::testing::Test {
   void settle() {
     for (int i = 0; i < 200; ++i) {
       bool moving = false;
-      for (const char* type : {"blue_chip", "red_chip"})
+      for (engine::TypeName type : {numbered::kBlueChip, numbered::kRedChip})
         world->each(type,
                     [&](engine::Entity& e) { moving = moving || e.sliding() || e.timer(0) > 0; });
       if (!moving) return;

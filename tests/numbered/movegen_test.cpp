@@ -6,9 +6,9 @@
 
 namespace {
 
+using board::Situation;
 using numbered::kBlue;
 using numbered::kRed;
-using numbered::Situation;
 using numbered_test::At;
 
 // A light as a test writes it: its square and, for a capture, the square of the chip it takes.
@@ -117,14 +117,14 @@ class MoveGeneration : public numbered_test::Match {
   }
 
   numbered::NumberedChip& set_up(const Position& p) {
-    const numbered::Side& mover = p.red_moves ? kRed : kBlue;
-    const numbered::Side& other = p.red_moves ? kBlue : kRed;
+    const board::Side& mover = p.red_moves ? kRed : kBlue;
+    const board::Side& other = p.red_moves ? kBlue : kRed;
     for (At at : p.own) place(mover, at, 1);
     for (At at : p.opposing) place(other, at, 2);
     return place(mover, p.mover, 9, p.crowned);
   }
 
-  std::vector<Expected> shown(const numbered::Side& side) {
+  std::vector<Expected> shown(const board::Side& side) {
     std::vector<Expected> found;
     for (numbered::NumberedLight* l : lights(side.light_type)) {
       Expected e{{l->x_id, l->y_id}};
@@ -143,7 +143,7 @@ TEST_F(MoveGeneration, SelectionShowsEveryLegalDestinationAndNothingElse) {
   for (const Position& p : kSelections) {
     SCOPED_TRACE(p.what);
     clear_chips();
-    const numbered::Side& side = p.red_moves ? kRed : kBlue;
+    const board::Side& side = p.red_moves ? kRed : kBlue;
     numbered::NumberedChip& chip = set_up(p);
     g().touch_move = 0;
     numbered::run_generators(*world, Situation::selection, chip);
@@ -152,27 +152,27 @@ TEST_F(MoveGeneration, SelectionShowsEveryLegalDestinationAndNothingElse) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown(side), expected);
     // One marker on the chip's own square for every light.
-    EXPECT_EQ(world->count("active_chip"), static_cast<int>(expected.size()));
-    world->each("active_chip", [&](engine::Entity& m) {
+    EXPECT_EQ(world->count(board::kActiveChip), static_cast<int>(expected.size()));
+    world->each(board::kActiveChip, [&](engine::Entity& m) {
       EXPECT_EQ(m.x, chip.x);
       EXPECT_EQ(m.y, chip.y);
     });
     EXPECT_EQ(g().touch_move, expected.empty() ? 0 : 1);
     world->destroy_all(side.light_type);
-    world->destroy_all("active_chip");
+    world->destroy_all(board::kActiveChip);
   }
 }
 
 TEST_F(MoveGeneration, ACaptureLightNamesItsChipItsSignAndShowsTheCapturePicture) {
   struct Jump {
-    const numbered::Side* side;
-    const numbered::Side* other;
+    const board::Side* side;
+    const board::Side* other;
     At from, over, to;
   };
   for (const Jump& j :
        {Jump{&kBlue, &kRed, {3, 4}, {4, 5}, {5, 6}}, Jump{&kRed, &kBlue, {6, 5}, {5, 4}, {4, 3}}}) {
     clear_chips();
-    const numbered::Side* side = j.side;
+    const board::Side* side = j.side;
     auto& mover = place(*side, j.from, 4);
     auto& victim = place(*j.other, j.over, 8);
     const At to = j.to;
@@ -187,10 +187,10 @@ TEST_F(MoveGeneration, ACaptureLightNamesItsChipItsSignAndShowsTheCapturePicture
     EXPECT_EQ(sign->type_name(), "operator");
     EXPECT_EQ(sign->x, capture->x);
     EXPECT_EQ(sign->y, capture->y);
-    EXPECT_EQ(capture->picture, world->picture(side->eat_picture));
+    EXPECT_EQ(capture->picture, world->picture(side->capture_light_picture.name));
     for (numbered::NumberedLight* l : lights(side->light_type)) {
       if (l->is_eat) continue;
-      EXPECT_EQ(l->picture, world->picture(side->light_type));
+      EXPECT_EQ(l->picture, world->picture(side->light_type.name()));
       EXPECT_EQ(l->eat_id, engine::kNoEntity);
       EXPECT_EQ(l->operator_id, engine::kNoEntity);
     }
@@ -221,8 +221,8 @@ TEST_F(MoveGeneration, ContinuationOffersCapturesOnlyAndCountsThem) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown(kBlue), expected);
     EXPECT_EQ(g().moves, static_cast<int>(expected.size()));
-    world->destroy_all("blue_light");
-    world->destroy_all("active_chip");
+    world->destroy_all(numbered::kBlueLight);
+    world->destroy_all(board::kActiveChip);
   }
 }
 
@@ -232,12 +232,12 @@ TEST_F(MoveGeneration, OnlyAMansFullScanCountsItsCaptures) {
   g().moves = 0;
   numbered::run_generators(*world, Situation::selection, man);
   EXPECT_EQ(g().moves, 1);
-  world->destroy_all("blue_light");
+  world->destroy_all(numbered::kBlueLight);
   man.is_dama = 1;
   g().moves = 0;
   numbered::run_generators(*world, Situation::selection, man);
   EXPECT_EQ(g().moves, 0);
-  EXPECT_EQ(world->count("blue_light"), 10);  // 7 plain, 3 captures beyond (5,4)
+  EXPECT_EQ(world->count(numbered::kBlueLight), 10);  // 7 plain, 3 captures beyond (5,4)
 }
 
 TEST_F(MoveGeneration, NamedRoutinesScanTheirOwnDiagonalOnly) {
@@ -258,7 +258,7 @@ TEST_F(MoveGeneration, NamedRoutinesScanTheirOwnDiagonalOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.routine);
     clear_chips();
-    const numbered::Side& side = c.red ? kRed : kBlue;
+    const board::Side& side = c.red ? kRed : kBlue;
     for (At at : {At{3, 4}, At{5, 4}, At{3, 6}, At{5, 6}}) place(c.red ? kBlue : kRed, at, 3);
     auto& chip = place(side, {4, 5}, 5);
     numbered::run_routine(*world, c.routine, 4, 5, chip);

@@ -38,7 +38,7 @@ class Moves : public numbered_test::Match {
     world->take_sounds_started();
   }
 
-  engine::Entity& controller() { return *world->first("game_null"); }
+  engine::Entity& controller() { return *world->first(match::kGameNull); }
 };
 
 TEST_F(Moves, ACaptureScoresByTheLandingSignAndShowsTheScore) {
@@ -60,7 +60,7 @@ TEST_F(Moves, ACaptureScoresByTheLandingSignAndShowsTheScore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     start();
-    const numbered::Side& side = c.red ? kRed : kBlue;
+    const board::Side& side = c.red ? kRed : kBlue;
     g().turn = side.turn;
     place(side, c.from, c.mover);
     place(c.red ? kBlue : kRed, c.over, c.victim);
@@ -93,13 +93,13 @@ TEST_F(Moves, ACaptureUpdatesTablesLogAndClockAndRemovesTheTakenChip) {
   EXPECT_EQ(mover.y_id, 5);
   EXPECT_EQ(mover.end_x, x_of({6, 5}));
   EXPECT_EQ(mover.end_y, y_of({6, 5}));
-  EXPECT_EQ(world->count("red_chip"), 0);
+  EXPECT_EQ(world->count(numbered::kRedChip), 0);
   EXPECT_EQ(g().p2_chip_eaten, 1);
   EXPECT_EQ(g().operator_use, numbered::kDivide);
   EXPECT_EQ(g().blue_history, std::vector<std::string>{"B5 -Move[4,3]To [6,5]"});
   EXPECT_EQ(g().no_of_moves, 1);
-  EXPECT_EQ(world->count("blue_light"), 0);
-  EXPECT_EQ(world->count("active_chip"), 0);
+  EXPECT_EQ(world->count(numbered::kBlueLight), 0);
+  EXPECT_EQ(world->count(board::kActiveChip), 0);
   // No further capture: the turn is over, the tick restarts and the turn clock is full.
   EXPECT_EQ(g().moves, 0);
   EXPECT_EQ(controller().timer(0), 60);
@@ -121,8 +121,8 @@ TEST_F(Moves, APlainMoveClicksAndEndsTheTurn) {
   EXPECT_EQ(g().grid[4][3], 1);
   EXPECT_EQ(g().grid[3][4], 0);
   EXPECT_EQ(g().p1_score, 0);
-  EXPECT_EQ(world->count("red_chip"), 1);
-  EXPECT_EQ(world->count("blue_light"), 0);
+  EXPECT_EQ(world->count(numbered::kRedChip), 1);
+  EXPECT_EQ(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(g().blue_history, std::vector<std::string>{"B5 -Move[4,3]To [3,4]"});
   EXPECT_EQ(controller().timer(0), 60);
   EXPECT_EQ(g().time, 60);
@@ -140,9 +140,9 @@ TEST_F(Moves, ADoubleCaptureKeepsTheTurnAndLogsTheSelectionTwice) {
   EXPECT_EQ(g().moves, 1);
   EXPECT_EQ(g().turn, 1);
   EXPECT_LE(g().time, 7);  // the turn clock keeps running
-  ASSERT_NE(light_at("blue_light", {8, 7}), nullptr);
+  ASSERT_NE(light_at(numbered::kBlueLight, {8, 7}), nullptr);
   run(1);
-  const engine::Entity* end_turn = world->first("end_turn");
+  const engine::Entity* end_turn = world->first(match::kEndTurn);
   ASSERT_NE(end_turn, nullptr);
   EXPECT_EQ(end_turn->x, 560);
   EXPECT_EQ(end_turn->y, 385);
@@ -152,7 +152,7 @@ TEST_F(Moves, ADoubleCaptureKeepsTheTurnAndLogsTheSelectionTwice) {
             (std::vector<std::string>{"B7 -Move[4,3]To [6,5]", "B7 -Move[4,3]To [8,7]"}));
   EXPECT_EQ(g().p1_score, Fraction(7, 2) + (7 - 4));  // ÷ on (6,5), − on (8,7)
   EXPECT_EQ(g().moves, 0);
-  EXPECT_EQ(world->count("end_turn"), 0);
+  EXPECT_EQ(world->count(match::kEndTurn), 0);
   EXPECT_EQ(g().time, 60);
 }
 
@@ -164,8 +164,8 @@ TEST_F(Moves, AManCapturingOntoTheFarRowContinuesAsAManAndIsCrownedOnArrival) {
   press({3, 6});
   press({5, 8});
   // As a man from (5,8): the one jump over (6,7), not the flight beyond it.
-  ASSERT_EQ(lights("blue_light").size(), 1u);
-  EXPECT_NE(light_at("blue_light", {7, 6}), nullptr);
+  ASSERT_EQ(lights(numbered::kBlueLight).size(), 1u);
+  EXPECT_NE(light_at(numbered::kBlueLight, {7, 6}), nullptr);
   EXPECT_EQ(chip.is_dama, 0);
   settle();
   EXPECT_EQ(chip.is_dama, 1);
@@ -176,7 +176,8 @@ TEST_F(Moves, AManCapturingOntoTheFarRowContinuesAsAManAndIsCrownedOnArrival) {
   press({7, 6});
   // Now crowned: every empty square beyond (5,4).
   std::vector<At> landings;
-  for (numbered::NumberedLight* l : lights("blue_light")) landings.push_back({l->x_id, l->y_id});
+  for (numbered::NumberedLight* l : lights(numbered::kBlueLight))
+    landings.push_back({l->x_id, l->y_id});
   std::sort(landings.begin(), landings.end());
   EXPECT_EQ(landings, (std::vector<At>{{2, 1}, {3, 2}, {4, 3}}));
 }
@@ -192,7 +193,8 @@ TEST_F(Moves, AManSentOnBeforeItReachesTheFarRowIsStillCrowned) {
   EXPECT_EQ(chip.is_dama, 1);
   EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().chips1_dama));
   std::vector<At> landings;
-  for (numbered::NumberedLight* l : lights("blue_light")) landings.push_back({l->x_id, l->y_id});
+  for (numbered::NumberedLight* l : lights(numbered::kBlueLight))
+    landings.push_back({l->x_id, l->y_id});
   std::sort(landings.begin(), landings.end());
   EXPECT_EQ(landings, (std::vector<At>{{2, 1}, {3, 2}, {4, 3}}));
 }
@@ -224,9 +226,9 @@ TEST_F(Moves, TheTwelfthCaptureEndsTheMatchOnPoints) {
     press({6, 5});
     EXPECT_EQ(g().p1_score, 2);
     EXPECT_EQ(g().paused, 1);
-    EXPECT_EQ(world->count("result"), 0);
+    EXPECT_EQ(world->count(match::kResult), 0);
     run(1);
-    const engine::Entity* result = world->first("result");
+    const engine::Entity* result = world->first(match::kResult);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->frame, c.frame);
   }
@@ -237,14 +239,14 @@ TEST_F(Moves, WhileLightsAreShownNoOtherChipIsSelected) {
   place(kBlue, {6, 3}, 11);
   place(kRed, {5, 4}, 3);
   press({4, 3});
-  const size_t shown = lights("blue_light").size();
+  const size_t shown = lights(numbered::kBlueLight).size();
   ASSERT_EQ(shown, 2u);
   sounds("");
   press({6, 3});
   press({5, 4});
   EXPECT_EQ(sounds("snd_button"), 2);
-  EXPECT_EQ(lights("blue_light").size(), shown);
-  EXPECT_EQ(world->count("red_light"), 0);
+  EXPECT_EQ(lights(numbered::kBlueLight).size(), shown);
+  EXPECT_EQ(world->count(numbered::kRedLight), 0);
   EXPECT_EQ(g().first_num, 5);
   EXPECT_EQ(g().str_name, "B5 ");
   EXPECT_EQ(g().str_from, "-Move[4,3]");
@@ -259,14 +261,14 @@ TEST_F(Moves, APressOutOfTurnOrOnAChipWithoutMovesOnlyClicks) {
   place(kBlue, {1, 4}, 3);
   place(kBlue, {3, 4}, 1);
   press({3, 6});
-  EXPECT_EQ(world->count("red_light"), 0);
+  EXPECT_EQ(world->count(numbered::kRedLight), 0);
   EXPECT_EQ(g().first_num1, 0);
   press({1, 2});  // hemmed in by its own chips
-  EXPECT_EQ(world->count("blue_light"), 0);
+  EXPECT_EQ(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(g().touch_move, 0);
   press({3, 4});  // so another chip may be chosen
   EXPECT_EQ(g().first_num, 1);
-  EXPECT_EQ(world->count("blue_light"), 2);
+  EXPECT_EQ(world->count(numbered::kBlueLight), 2);
   EXPECT_EQ(sounds("snd_button"), 3);
 }
 

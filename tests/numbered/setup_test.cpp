@@ -56,10 +56,10 @@ TEST(Layouts, OnlyLayoutFourRepeatsASign) {
 class Setup : public numbered_test::Match {
  protected:
   void create(int operator_mode, int chip_mode) {
-    world->destroy_all("grid");
-    world->destroy_all("operator");
-    world->destroy_all("blue_chip");
-    world->destroy_all("red_chip");
+    world->destroy_all(board::kGrid);
+    world->destroy_all(numbered::kOperator);
+    world->destroy_all(numbered::kBlueChip);
+    world->destroy_all(numbered::kRedChip);
     g().operator_mode = operator_mode;
     g().chip_mode = chip_mode;
     board::create_board(*world, 35, 25, 50);
@@ -67,7 +67,7 @@ class Setup : public numbered_test::Match {
   }
 
   int sign(At at) {
-    const engine::Entity* s = world->find_at("operator", x_of(at), y_of(at));
+    const engine::Entity* s = world->find_at(numbered::kOperator, x_of(at), y_of(at));
     return s ? s->frame : -1;
   }
 
@@ -85,7 +85,7 @@ class Setup : public numbered_test::Match {
   }
 
   // The numbers of one side by square.
-  std::map<At, int> numbers(std::string_view type) {
+  std::map<At, int> numbers(engine::TypeName type) {
     std::map<At, int> found;
     world->each(type, [&](engine::Entity& e) {
       auto& chip = static_cast<numbered::NumberedChip&>(e);
@@ -103,14 +103,14 @@ TEST_F(Setup, FixedOptionsGiveTheFixedBoard) {
   const std::map<At, int> red{{{1, 8}, 3}, {{3, 8}, 5},  {{5, 8}, 9}, {{7, 8}, 12},
                               {{2, 7}, 8}, {{4, 7}, 11}, {{6, 7}, 4}, {{8, 7}, 1},
                               {{1, 6}, 6}, {{3, 6}, 2},  {{5, 6}, 7}, {{7, 6}, 10}};
-  EXPECT_EQ(numbers("blue_chip"), blue);
-  EXPECT_EQ(numbers("red_chip"), red);
+  EXPECT_EQ(numbers(numbered::kBlueChip), blue);
+  EXPECT_EQ(numbers(numbered::kRedChip), red);
   EXPECT_EQ(layout_on_board(), 0);
   // The edge cases: both twelves stand on addition squares.
   EXPECT_EQ(sign({2, 1}), numbered::kPlus);
   EXPECT_EQ(sign({7, 8}), numbered::kPlus);
   // The last chip placed is the second side's on row 8, column 7.
-  EXPECT_EQ(world->get(g().chip), chip_at("red_chip", {7, 8}));
+  EXPECT_EQ(world->get(g().chip), chip_at(numbered::kRedChip, {7, 8}));
 }
 
 TEST_F(Setup, ChipsStandOnTheirSquaresWithTheChosenSetAndTheirCodes) {
@@ -123,17 +123,17 @@ TEST_F(Setup, ChipsStandOnTheirSquaresWithTheChosenSetAndTheirCodes) {
       EXPECT_EQ(g().grid[row][column], expected) << At{column, row};
     }
   }
-  EXPECT_EQ(world->count("operator"), 32);
+  EXPECT_EQ(world->count(numbered::kOperator), 32);
   for (int row = 1; row <= 8; ++row)
     for (int column : columns_of(row)) EXPECT_NE(sign({column, row}), -1) << At{column, row};
-  world->each("blue_chip", [&](engine::Entity& e) {
+  world->each(numbered::kBlueChip, [&](engine::Entity& e) {
     EXPECT_EQ(e.picture, world->picture("blue_chip_2"));
     auto& chip = static_cast<numbered::NumberedChip&>(e);
     EXPECT_EQ(e.x, x_of({chip.x_id, chip.y_id}));
     EXPECT_EQ(e.y, y_of({chip.x_id, chip.y_id}));
     EXPECT_EQ(chip.is_dama, 0);
   });
-  world->each("red_chip",
+  world->each(numbered::kRedChip,
               [&](engine::Entity& e) { EXPECT_EQ(e.picture, world->picture("red_chip_3")); });
 }
 
@@ -141,8 +141,8 @@ TEST_F(Setup, RandomNumbersGiveEachSideEveryNumberOnceMirroredThroughTheCentre) 
   std::set<std::map<At, int>> seen;
   for (int match = 0; match < 20; ++match) {
     create(1, 2);
-    const auto blue = numbers("blue_chip");
-    const auto red = numbers("red_chip");
+    const auto blue = numbers(numbered::kBlueChip);
+    const auto red = numbers(numbered::kRedChip);
     std::set<int> blue_numbers, red_numbers;
     for (const auto& [at, n] : blue) blue_numbers.insert(n);
     for (const auto& [at, n] : red) {
@@ -179,7 +179,7 @@ TEST_F(Setup, LayoutFourSubtractsTwiceOnRowsThreeAndSeven) {
 TEST_F(Setup, AnyOptionValueOtherThanTwoIsFixed) {
   create(0, 3);
   EXPECT_EQ(layout_on_board(), 0);
-  EXPECT_EQ(chip_at("blue_chip", {2, 1})->number(), 12);
+  EXPECT_EQ(chip_at(numbered::kBlueChip, {2, 1})->number(), 12);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <sstream>
 
 #include "app/script.h"
-#include "game/install.h"
+#include "app/world.h"
+#include "frontend/register.h"
 #include "platform/compositor.h"
 
 namespace testing_support {
 
 ScenarioResult run_script_text(const std::string& script, unsigned long long seed) {
-  std::unique_ptr<engine::World> world = game::make_world();
+  std::unique_ptr<engine::World> world = app::make_world();
   world->random().fix_seed(seed);
   platform::Compositor compositor(world->pictures());
   std::ostringstream out, err;
@@ -20,7 +21,7 @@ ScenarioResult run_script_text(const std::string& script, unsigned long long see
         return compositor.write_png(world->canvas(), path, error);
       },
       out);
-  world->start(game::kStartScreen);
+  world->start(frontend::kStartScreen);
   std::istringstream in(script);
   ScenarioResult result;
   result.status = runner.run(in, err);

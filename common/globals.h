@@ -7,7 +7,7 @@
 #include "engine/types.h"
 #include "engine/world.h"
 
-namespace game {
+namespace common {
 
 using engine::EntityId;
 using engine::Fraction;
@@ -62,6 +62,9 @@ struct Globals final : engine::GlobalStore {
   int light1_tuts = 0, light2_tuts = 0;
   int can_move = 0;
 
+  // Not a global of the automation: the controller of the match on screen, for its pieces.
+  EntityId match_controller = engine::kNoEntity;
+
   void dump(nlohmann::json& out) const override;
   bool set(std::string_view name, std::string_view value) override;
 };
@@ -69,4 +72,4 @@ struct Globals final : engine::GlobalStore {
 Globals& globals(engine::World& world);
 const Globals& globals(const engine::World& world);
 
-}  // namespace game
+}  // namespace common

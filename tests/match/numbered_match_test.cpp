@@ -1,4 +1,4 @@
-#include "match/game_null.h"
+#include "match/numbered_match.h"
 
 #include "match/results.h"
 #include "tests/numbered/fixture.h"
@@ -25,7 +25,7 @@ class GameNullTest : public numbered_test::Match {
   std::string clock() const { return text_at(660, 11); }
   std::string turn_clock() const { return text_at(649, 390); }
 
-  const engine::Entity* result() { return world->first("result"); }
+  const engine::Entity* result() { return world->first(match::kResult); }
 
   // A plain move of the first side from (8,1) to (7,2), run up to the frame its chip arrives.
   long move_and_arrive(numbered::NumberedChip& chip) {
@@ -45,12 +45,12 @@ TEST_F(GameNullTest, TheFirstFrameShowsTheFullClocksAndTheNextOneSecondLess) {
   EXPECT_EQ(g().turn, 1);
   EXPECT_EQ(g().touch_move, 0);
   EXPECT_EQ(g().paused, 0);
-  EXPECT_EQ(world->count("grid"), 64);
-  EXPECT_EQ(world->count("operator"), 32);
-  EXPECT_EQ(world->count("blue_chip") + world->count("red_chip"), 24);
+  EXPECT_EQ(world->count(board::kGrid), 64);
+  EXPECT_EQ(world->count(numbered::kOperator), 32);
+  EXPECT_EQ(world->count(numbered::kBlueChip) + world->count(numbered::kRedChip), 24);
   EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(g().sidebar));
   EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(g().board));
-  EXPECT_EQ(world->count("player_turn1"), 0);
+  EXPECT_EQ(world->count(match::kPlayerTurn1), 0);
   run(1);
   EXPECT_EQ(clock(), "19:59");
   EXPECT_EQ(turn_clock(), "59");
@@ -130,7 +130,7 @@ TEST_F(GameNullTest, NothingIsPlayedInTheFrameTheTurnClockRunsOut) {
     EXPECT_TRUE(g().blue_history.empty());
     EXPECT_EQ(g().grid[3][4], 1);
     EXPECT_EQ(g().first_num, selected ? 7 : 0);
-    EXPECT_EQ(world->count("blue_light"), selected ? 2 : 0);
+    EXPECT_EQ(world->count(numbered::kBlueLight), selected ? 2 : 0);
     run(1);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->frame, match::kSecondSideWins);
@@ -147,22 +147,22 @@ TEST_F(GameNullTest, TheHandOverRunsAFrameAfterArrivalAndTheBannerAFrameLaterFor
   run(1);  // the check
   EXPECT_EQ(g().turn, 0);
   EXPECT_EQ(g().touch_move, 1);
-  EXPECT_EQ(world->count("red_light"), 0);  // counted and removed at once
-  EXPECT_EQ(world->count("active_chip"), 0);
-  EXPECT_EQ(world->count("player_turn2"), 0);
+  EXPECT_EQ(world->count(numbered::kRedLight), 0);  // counted and removed at once
+  EXPECT_EQ(world->count(board::kActiveChip), 0);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
   run(1);
-  const engine::Entity* banner = world->first("player_turn2");
+  const engine::Entity* banner = world->first(match::kPlayerTurn2);
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->x, 300);
   EXPECT_EQ(banner->y, 240);
   EXPECT_EQ(world->frame(), arrival + 2);
   run(28);
   press({1, 8});  // the banner's 30th frame: selection still closed
-  EXPECT_EQ(world->count("player_turn2"), 1);
-  EXPECT_EQ(world->count("red_light"), 0);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 1);
+  EXPECT_EQ(world->count(numbered::kRedLight), 0);
   press({1, 8});  // the banner ended in this frame's timers, before the press
-  EXPECT_EQ(world->count("player_turn2"), 0);
-  EXPECT_EQ(world->count("red_light"), 1);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
+  EXPECT_EQ(world->count(numbered::kRedLight), 1);
 }
 
 TEST_F(GameNullTest, ASideWithChipsButNoMoveLosesAtTheHandOver) {
@@ -184,8 +184,8 @@ class EndTurnTest : public GameNullTest {
  protected:
   void capture_with_more_open(bool red) {
     clear_chips();
-    const numbered::Side& side = red ? kRed : kBlue;
-    const numbered::Side& other = red ? kBlue : kRed;
+    const board::Side& side = red ? kRed : kBlue;
+    const board::Side& other = red ? kBlue : kRed;
     g().turn = side.turn;
     place(side, {4, 3}, 7);
     place(other, {5, 4}, 2);
@@ -201,7 +201,7 @@ TEST_F(EndTurnTest, TheButtonStandsUnderTheScoreOfTheSideToMove) {
   for (bool red : {false, true}) {
     enter_match();
     capture_with_more_open(red);
-    const engine::Entity* button = world->first("end_turn");
+    const engine::Entity* button = world->first(match::kEndTurn);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->x, red ? 736 : 560);
     EXPECT_EQ(button->y, 385);
@@ -213,21 +213,21 @@ TEST_F(EndTurnTest, EndingTheTurnHandsOverWithTheSecondsLeft) {
   g().time = 7;
   world->queue_press(560, 385);
   run(1);
-  EXPECT_DOUBLE_EQ(world->first("end_turn")->scale, 1.1);
+  EXPECT_DOUBLE_EQ(world->first(match::kEndTurn)->scale, 1.1);
   world->take_sounds_started();
   world->queue_release(560, 385);
   run(1);
   EXPECT_EQ(sounds("snd_button"), 1);
   EXPECT_EQ(g().turn, 0);
   EXPECT_EQ(g().touch_move, 0);
-  EXPECT_EQ(world->count("end_turn"), 0);
-  EXPECT_EQ(world->count("blue_light"), 0);
-  EXPECT_EQ(world->count("active_chip"), 0);
+  EXPECT_EQ(world->count(match::kEndTurn), 0);
+  EXPECT_EQ(world->count(numbered::kBlueLight), 0);
+  EXPECT_EQ(world->count(board::kActiveChip), 0);
   EXPECT_EQ(g().time, 7);
   EXPECT_EQ(controller().timer(0), 60);
   EXPECT_EQ(controller().timer(9), 30);
   run(30);
-  EXPECT_EQ(world->count("player_turn2"), 1);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 1);
   EXPECT_EQ(g().time, 7);
   run(30);
   EXPECT_EQ(g().time, 6);
@@ -237,13 +237,13 @@ TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
   capture_with_more_open(false);
   click(560, 385);
   press({1, 8});  // selects before its banner: allowed
-  const size_t shown = lights("red_light").size();
+  const size_t shown = lights(numbered::kRedLight).size();
   ASSERT_GT(shown, 0u);
   EXPECT_EQ(g().first_num1, 4);
   run(70);  // the banner comes and goes and clears the flag
   EXPECT_EQ(g().touch_move, 0);
   press({7, 6});  // free to step to (8,5)
-  EXPECT_EQ(lights("red_light").size(), shown);
+  EXPECT_EQ(lights(numbered::kRedLight).size(), shown);
   EXPECT_EQ(g().first_num1, 4);
   EXPECT_EQ(g().str_from, "-Move[1,8]");
 }
@@ -257,9 +257,9 @@ TEST_F(EndTurnTest, EachCaptureWithMoreOpenShowsAButtonAndOneReleaseEndsTheTurnO
   press({4, 3});
   run(1);
   press({6, 5});
-  EXPECT_EQ(world->count("end_turn"), 1);
+  EXPECT_EQ(world->count(match::kEndTurn), 1);
   run(1);
-  const auto buttons = world->list("end_turn");
+  const auto buttons = world->list(match::kEndTurn);
   ASSERT_EQ(buttons.size(), 2u);
   for (const engine::Entity* b : buttons) {
     EXPECT_EQ(b->x, 560);
@@ -269,7 +269,7 @@ TEST_F(EndTurnTest, EachCaptureWithMoreOpenShowsAButtonAndOneReleaseEndsTheTurnO
   click(560, 385);
   EXPECT_EQ(sounds("snd_button"), 1);
   EXPECT_EQ(g().turn, 0);
-  EXPECT_EQ(world->count("end_turn"), 0);
+  EXPECT_EQ(world->count(match::kEndTurn), 0);
   EXPECT_EQ(controller().timer(9), 30);
   EXPECT_EQ(controller().timer(8), -1);
 }
@@ -300,14 +300,14 @@ TEST_F(EndTurnDuringSlideTest, TheAnswerTakesTheChipThatIsStillOnItsWay) {
   auto& mover = capture_and_end_turn_at_once();
   const engine::EntityId taken = mover.id();
   press({5, 6});
-  numbered::NumberedLight* capture = light_at("red_light", {3, 4});
+  numbered::NumberedLight* capture = light_at(numbered::kRedLight, {3, 4});
   ASSERT_NE(capture, nullptr);
   EXPECT_EQ(capture->eat_id, taken);
   press({3, 4});  // a ÷ square: 9 ÷ 6
   EXPECT_EQ(g().p2_score, engine::Fraction(3, 2));
   EXPECT_EQ(world->get(taken), nullptr);
   EXPECT_EQ(g().grid[5][4], 0);
-  EXPECT_EQ(world->count("blue_chip"), 1);
+  EXPECT_EQ(world->count(numbered::kBlueChip), 1);
 }
 
 TEST_F(EndTurnDuringSlideTest, TheLateArrivalDoesNotHandTheTurnOverAgain) {
@@ -318,7 +318,7 @@ TEST_F(EndTurnDuringSlideTest, TheLateArrivalDoesNotHandTheTurnOverAgain) {
   EXPECT_FALSE(mover.sliding());
   EXPECT_EQ(g().turn, 1);
   EXPECT_EQ(g().touch_move, 0);
-  EXPECT_EQ(world->count("player_turn2"), 0);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
 }
 
 // The receiving side answers before its banner is due, or while it shows.
@@ -333,7 +333,7 @@ TEST_F(EndTurnDuringSlideTest, NoBannerOfTheEndedTurnShowsOnceTheTurnHasComeBack
     int stale = 0;
     for (int i = 0; i < 120; ++i) {
       run(1);
-      stale += g().turn == 1 && world->count("player_turn2") > 0;
+      stale += g().turn == 1 && world->count(match::kPlayerTurn2) > 0;
     }
     EXPECT_EQ(stale, 0);
     EXPECT_EQ(g().turn, 1);
@@ -347,8 +347,8 @@ TEST_F(EndTurnTest, ThePressDoesNothingWhileTheMatchIsStopped) {
   g().paused = 1;
   click(560, 385);
   EXPECT_EQ(g().turn, 1);
-  EXPECT_EQ(world->count("end_turn"), 1);
-  EXPECT_GT(world->count("blue_light"), 0);
+  EXPECT_EQ(world->count(match::kEndTurn), 1);
+  EXPECT_GT(world->count(numbered::kBlueLight), 0);
 }
 
 class ResultTest : public GameNullTest {
@@ -367,7 +367,7 @@ class ResultTest : public GameNullTest {
 TEST_F(ResultTest, TheOverlayShowsTheResultTheWinnersScoreAndTheButtons) {
   press({2, 3});  // lights on the board when the match ends
   end_by_time();
-  const engine::Entity* white = world->first("white");
+  const engine::Entity* white = world->first(match::kWhite);
   ASSERT_NE(white, nullptr);
   EXPECT_EQ(white->x, 400);
   EXPECT_EQ(white->y, 240);
@@ -378,8 +378,8 @@ TEST_F(ResultTest, TheOverlayShowsTheResultTheWinnersScoreAndTheButtons) {
   EXPECT_EQ(result()->y, 160);
   EXPECT_EQ(text_at(400, 200), "Player 1 Score : 9");
   EXPECT_EQ(texts(engine::Font::font3).size(), 1u);
-  const engine::Entity* again = world->first("playagain_multi");
-  const engine::Entity* menu = world->first("backmenu_multi");
+  const engine::Entity* again = world->first(match::kPlayAgainMulti);
+  const engine::Entity* menu = world->first(match::kBackMenuMulti);
   ASSERT_NE(again, nullptr);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(again->x, 280);
@@ -388,13 +388,13 @@ TEST_F(ResultTest, TheOverlayShowsTheResultTheWinnersScoreAndTheButtons) {
   EXPECT_EQ(menu->y, 290);
   for (const char* gone : {"blue_light", "red_light", "active_chip", "blue_chip", "red_chip",
                            "game_null", "pause_multi", "end_turn", "player_turn1"})
-    EXPECT_EQ(world->count(gone), 0) << gone;
+    EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   // Frozen: no clock runs and nothing more is drawn by the match.
   EXPECT_EQ(clock(), "");
   const int second = g().second;
   run(120);
   EXPECT_EQ(g().second, second);
-  EXPECT_EQ(world->count("result"), 1);
+  EXPECT_EQ(world->count(match::kResult), 1);
 }
 
 TEST_F(ResultTest, TheSecondSidesLineShowsItsFractionalScoreAndADrawShowsNone) {
@@ -416,12 +416,12 @@ TEST_F(ResultTest, PlayAgainStartsAFreshMatchAndTheOtherButtonGoesToTheMenu) {
   end_by_time();
   click(280, 290);
   EXPECT_EQ(world->screen(), "rm_game");
-  EXPECT_EQ(world->count("result"), 0);
+  EXPECT_EQ(world->count(match::kResult), 0);
   EXPECT_EQ(g().no_of_moves, 0);
   EXPECT_EQ(g().p1_score, 0);
   EXPECT_EQ(g().paused, 0);
   EXPECT_EQ(clock(), "20:00");
-  EXPECT_EQ(world->count("blue_chip"), 12);
+  EXPECT_EQ(world->count(numbered::kBlueChip), 12);
   end_by_time();
   click(520, 290);
   EXPECT_EQ(world->screen(), "rm_menu");

@@ -1,6 +1,6 @@
-#include "frontend/buttons.h"
+#include "common/table_button.h"
 
-namespace frontend {
+namespace common {
 
 void TableButton::act() {
   if (def_.action) def_.action(world());
@@ -8,11 +8,12 @@ void TableButton::act() {
 }
 
 void add_buttons(engine::World& world, std::span<const ButtonDef> buttons, int depth) {
-  for (const ButtonDef& def : buttons) world.add_type<TableButton>(def.name, def.name, depth, def);
+  for (const ButtonDef& def : buttons)
+    world.add_type<TableButton>(def.type, def.type.name(), depth, def);
 }
 
-void add_picture(engine::World& world, const char* name, int depth) {
-  world.add_type<engine::Entity>(name, name, depth);
+void add_picture(engine::World& world, engine::TypeName type, int depth) {
+  world.add_type<engine::Entity>(type, type.name(), depth);
 }
 
 void place(engine::World& world, std::span<const engine::Placement> entities) {
@@ -23,4 +24,4 @@ void unplace(engine::World& world, std::span<const engine::Placement> entities) 
   for (const engine::Placement& p : entities) world.destroy_all(p.type);
 }
 
-}  // namespace frontend
+}  // namespace common

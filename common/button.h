@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace game {
+namespace common {
 
 // The behaviour every button shares: it grows while the mouse button is held on it, returns
 // to normal size when the pointer leaves or the button is released, and acts on release,
@@ -23,4 +23,4 @@ class Button : public engine::Entity {
   bool clicks_;
 };
 
-}  // namespace game
+}  // namespace common

@@ -3,13 +3,10 @@
 
 #include "engine/world.h"
 
-namespace game {
-
-// The start-up screen's name.
-inline constexpr const char* kStartScreen = "rm_start";
+namespace app {
 
 // A world holding the whole game: pictures, every entity type, every screen and the globals.
-// It has not been started yet.
+// It has not been started yet; it starts on `frontend::kStartScreen`.
 std::unique_ptr<engine::World> make_world();
 
-}  // namespace game
+}  // namespace app

@@ -1,8 +1,8 @@
-#include "game/button.h"
+#include "common/button.h"
 
 #include "engine/world.h"
 
-namespace game {
+namespace common {
 
 void Button::on_release() {
   scale = 1;
@@ -10,4 +10,4 @@ void Button::on_release() {
   act();
 }
 
-}  // namespace game
+}  // namespace common

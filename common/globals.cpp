@@ -1,4 +1,4 @@
-#include "game/globals.h"
+#include "common/globals.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "engine/utf8.h"
 
-namespace game {
+namespace common {
 namespace {
 
 using Member = std::variant<int Globals::*, EntityId Globals::*, Fraction Globals::*,
@@ -232,4 +232,4 @@ const Globals& globals(const engine::World& world) {
   return static_cast<const Globals&>(*world.globals());
 }
 
-}  // namespace game
+}  // namespace common

@@ -1,21 +1,21 @@
-#include "game/install.h"
+#include "app/world.h"
 
 #include <stdexcept>
 
 #include "assets/embedded.h"
 #include "board/register.h"
+#include "common/globals.h"
 #include "frontend/register.h"
-#include "game/globals.h"
 #include "match/register.h"
 #include "numbered/register.h"
 
-namespace game {
+namespace app {
 
 std::unique_ptr<engine::World> make_world() {
   const std::string_view table = assets::file("pictures.tsv");
   if (table.empty()) throw std::runtime_error("the picture table is missing");
   auto world = std::make_unique<engine::World>(engine::PictureTable::parse(table));
-  world->set_globals(std::make_unique<Globals>());
+  world->set_globals(std::make_unique<common::Globals>());
   board::register_types(*world);
   numbered::register_types(*world);
   match::register_types(*world);
@@ -24,4 +24,4 @@ std::unique_ptr<engine::World> make_world() {
   return world;
 }
 
-}  // namespace game
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/world.h"
+
+namespace board {
+
+// How a match ends, as the pieces see it; each kind of match shows it with its own result.
+enum class Outcome { first_side_wins, second_side_wins, draw };
+
+// What pieces tell the controller of their match. Each request takes effect on the next frame,
+// by the controller's own timers.
+class MatchHooks {
+ public:
+  virtual ~MatchHooks() = default;
+  virtual void hand_over_next_frame() = 0;
+  virtual void show_end_turn_next_frame() = 0;
+  virtual void end_next_frame(Outcome outcome) = 0;
+  // The side to move has finished its turn by itself: its clock starts afresh.
+  virtual void turn_over() = 0;
+};
+
+// Makes `controller` the match that pieces talk to, until another one is made so.
+void set_match(engine::World& world, const engine::Entity& controller);
+// The active controller of the match on screen; null when there is none or it is frozen.
+MatchHooks* match(engine::World& world);
+
+}  // namespace board

@@ -1,0 +1,163 @@
+#include "match/controller.h"
+
+#include "board/board.h"
+#include "board/chip.h"
+#include "common/globals.h"
+#include "common/layout.h"
+#include "match/results.h"
+
+namespace match {
+namespace {
+
+constexpr double kBannerX = 300;
+
+int outcome_timer(board::Outcome outcome) {
+  switch (outcome) {
+    case board::Outcome::first_side_wins:
+      return kFirstSideWinsTimer;
+    case board::Outcome::second_side_wins:
+      return kSecondSideWinsTimer;
+    case board::Outcome::draw:
+      return kDrawTimer;
+  }
+  return kDrawTimer;
+}
+
+board::Outcome loss_of(const board::Side& side) {
+  return side.code == board::kFirstSide ? board::Outcome::second_side_wins
+                                        : board::Outcome::first_side_wins;
+}
+
+}  // namespace
+
+void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome) {
+  show_result_display(world, *kind.results, kind.result_frames[static_cast<size_t>(outcome)]);
+}
+
+void Controller::on_create() {
+  engine::World& w = world();
+  board::set_match(w, *this);
+  kind_->set_up(w);
+  if (kind_->turn_time) set_timer(kTick, 1);
+  common::globals(w).paused = 0;
+}
+
+void Controller::on_timer(int index) {
+  switch (index) {
+    case kTick:
+      return tick();
+    case kFirstSideWinsTimer:
+      return end_match(board::Outcome::first_side_wins);
+    case kSecondSideWinsTimer:
+      return end_match(board::Outcome::second_side_wins);
+    case kDrawTimer:
+      return end_match(board::Outcome::draw);
+    case kEndTurnButtonTimer:
+      return show_end_turn();
+    case kHandOverTimer:
+      return hand_over();
+    case kFirstBannerTimer:
+      return show_banner(0);
+    case kSecondBannerTimer:
+      return show_banner(1);
+    case kBannerEndTimer:
+      return end_banner();
+    default:
+      return;
+  }
+}
+
+void Controller::end_next_frame(board::Outcome outcome) { set_timer(outcome_timer(outcome), 1); }
+
+// The turn is over: the tick restarts from now and the turn clock is full again.
+void Controller::turn_over() {
+  world().destroy_all(kind_->end_turn);
+  restart_turn_clock();
+}
+
+void Controller::restart_turn_clock() {
+  if (!kind_->turn_time) return;
+  common::Globals& g = common::globals(world());
+  set_timer(kTick, kOneSecond);
+  g.time = g.*kind_->turn_time;
+}
+
+void Controller::end_match(board::Outcome outcome) {
+  engine::World& w = world();
+  common::globals(w).paused = 1;
+  for (engine::TypeName type : kind_->frozen_at_end) w.deactivate(type);
+  w.create(kWhite, common::kMidX, common::kMidY);
+  show_results(w, *kind_, outcome);
+  remove_moves_and_banners();
+}
+
+// The side about to move must have a legal move; its first chip that has one passes the turn.
+void Controller::hand_over() {
+  engine::World& w = world();
+  const board::Side& next = side_waiting(*kind_, common::globals(w).turn);
+  for (engine::Entity* e : w.list(next.chip_type)) {
+    board::run_generators(w, kind_->call_orders, board::Situation::handover,
+                          static_cast<board::Chip&>(*e));
+    const int lights = w.count(next.light_type);
+    w.destroy_all(next.light_type);
+    w.destroy_all(board::kActiveChip);
+    if (lights > 0) return pass_turn(next);
+  }
+  end_next_frame(loss_of(next));
+}
+
+void Controller::pass_turn(const board::Side& next) {
+  // Takes down a banner an end-turn press put up, if the answer came quickly.
+  for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
+  common::globals(world()).turn = next.turn;
+  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, 1);
+}
+
+// An end-turn press arms its banner 30 frames ahead; a quick answer may have brought the turn
+// back by then.
+void Controller::show_banner(int side_index) {
+  const board::Side& side = side_index == 0 ? *kind_->first : *kind_->second;
+  if (common::globals(world()).turn != side.turn) return;
+  world().create(kind_->banners[static_cast<size_t>(side_index)], kBannerX, common::kMidY);
+  set_timer(kBannerEndTimer, kBannerFrames);
+}
+
+void Controller::end_banner() {
+  common::globals(world()).touch_move = 0;
+  for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
+}
+
+void Controller::show_end_turn() {
+  const bool first = common::globals(world()).turn == kind_->first->turn;
+  const Point at = kind_->end_turn_at[first ? 0 : 1];
+  world().create(kind_->end_turn, at.x, at.y);
+}
+
+void Controller::remove_moves_and_banners() {
+  engine::World& w = world();
+  for (const board::Side* side : {kind_->first, kind_->second}) {
+    w.destroy_all(side->light_type);
+    if (!(side->capture_light_type == side->light_type)) w.destroy_all(side->capture_light_type);
+  }
+  w.destroy_all(board::kActiveChip);
+  w.destroy_all(kind_->end_turn);
+  for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
+}
+
+void Controller::end_turn_pressed() {
+  engine::World& w = world();
+  common::Globals& g = common::globals(w);
+  if (g.paused != 0) return;
+  const board::Side& mover = side_to_move(*kind_, g.turn);
+  const board::Side& next = side_waiting(*kind_, g.turn);
+  on_end_turn(mover);
+  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
+  g.turn = next.turn;
+  g.touch_move = 0;
+  for (const board::Side* side : {kind_->first, kind_->second}) w.destroy_all(side->light_type);
+  w.destroy_all(kind_->end_turn);
+  w.destroy_all(board::kActiveChip);
+  if (kind_->turn_time) set_timer(kTick, kOneSecond);
+}
+
+}  // namespace match

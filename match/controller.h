@@ -1,0 +1,66 @@
+#pragma once
+#include "board/match_hooks.h"
+#include "engine/world.h"
+#include "match/kind.h"
+
+namespace match {
+
+// The controller's timers.
+enum ControllerTimer {
+  kTick = 0,
+  kFirstSideWinsTimer = 1,
+  kSecondSideWinsTimer = 2,
+  kDrawTimer = 3,
+  kEndTurnButtonTimer = 4,
+  kHandOverTimer = 5,
+  kFirstBannerTimer = 8,
+  kSecondBannerTimer = 9,
+  kBannerEndTimer = 10,
+};
+
+inline constexpr int kOneSecond = 60;  // frames
+inline constexpr int kBannerFrames = 30;
+
+// The flow every match shares, run with the row of its kind: set-up, the hand-over check after
+// every turn, the turn banners, the end-turn button and the results. Kinds with a clock or a
+// computer add to it.
+class Controller : public engine::Entity, public board::MatchHooks {
+ public:
+  explicit Controller(const MatchKind* kind) : kind_(kind) {}
+
+  const MatchKind& kind() const { return *kind_; }
+
+  void on_create() override;
+  void on_timer(int index) override;
+
+  void hand_over_next_frame() override { set_timer(kHandOverTimer, 1); }
+  void show_end_turn_next_frame() override { set_timer(kEndTurnButtonTimer, 1); }
+  void end_next_frame(board::Outcome outcome) override;
+  void turn_over() override;
+
+  // The side to move ends its turn in the middle of a capture sequence.
+  void end_turn_pressed();
+
+ protected:
+  virtual void tick() {}
+  virtual void hand_over();
+  virtual void end_banner();
+  // The side that ends its turn by the end-turn button, before the turn passes.
+  virtual void on_end_turn(const board::Side& /*mover*/) {}
+  void end_match(board::Outcome outcome);
+  // Passes the turn to `next`, whose banner shows next frame.
+  void pass_turn(const board::Side& next);
+  void remove_moves_and_banners();
+
+ private:
+  void show_banner(int side_index);
+  void show_end_turn();
+  void restart_turn_clock();
+
+  const MatchKind* kind_;
+};
+
+// Shows the results of `outcome` for a match of `kind` over an overlay that is already there.
+void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome);
+
+}  // namespace match

@@ -1,0 +1,103 @@
+#include "match/dialogs.h"
+
+#include "common/globals.h"
+#include "common/layout.h"
+#include "common/table_button.h"
+#include "match/controller.h"
+#include "match/numbered_match.h"
+#include "match/results.h"
+
+namespace match {
+
+constexpr DialogKind kTwoPlayerDialogs{&kTwoPlayerNumbered, kPauseMulti, kResumeMulti, kSurrender,
+                                       kConfirmationMulti,  kYesMulti,   kNoMulti};
+
+namespace {
+
+using common::kMidX;
+using common::kMidY;
+
+template <const DialogKind& kind>
+void place_pause_menu(engine::World& world) {
+  const engine::Placement menu[] = {{kind.resume, kMidX, 175}, {kind.surrender, kMidX, 250}};
+  common::place(world, menu);
+}
+
+template <const DialogKind& kind>
+void remove_pause_menu(engine::World& world) {
+  for (engine::TypeName type : {kind.resume, kind.surrender}) world.destroy_all(type);
+}
+
+template <const DialogKind& kind>
+void place_question(engine::World& world) {
+  const engine::Placement question[] = {
+      {kind.question, kMidX, 175}, {kind.yes, kMidX, 225}, {kind.no, kMidX, 275}};
+  common::place(world, question);
+}
+
+template <const DialogKind& kind>
+void remove_question(engine::World& world) {
+  for (engine::TypeName type : {kind.question, kind.yes, kind.no}) world.destroy_all(type);
+}
+
+// With the controller frozen every clock stops.
+template <const DialogKind& kind>
+void pause(engine::World& world) {
+  common::globals(world).paused = 1;
+  for (engine::TypeName type : kind.match->frozen) world.deactivate(type);
+  world.create(kWhite, kMidX, kMidY);
+  place_pause_menu<kind>(world);
+}
+
+template <const DialogKind& kind>
+void resume(engine::World& world) {
+  for (engine::TypeName type : kind.match->frozen) world.activate(type);
+  world.destroy_all(kWhite);
+  remove_pause_menu<kind>(world);
+  common::globals(world).paused = 0;
+}
+
+template <const DialogKind& kind>
+void ask_to_surrender(engine::World& world) {
+  remove_pause_menu<kind>(world);
+  place_question<kind>(world);
+}
+
+template <const DialogKind& kind>
+void back_to_pause_menu(engine::World& world) {
+  remove_question<kind>(world);
+  place_pause_menu<kind>(world);
+}
+
+// The side to move is the side that surrenders; the pause's overlay stays and the match stays
+// frozen under the results.
+template <const DialogKind& kind>
+void surrender_match(engine::World& world) {
+  remove_question<kind>(world);
+  const bool first_side_surrenders = common::globals(world).turn == kind.match->first->turn;
+  show_results(
+      world, *kind.match,
+      first_side_surrenders ? board::Outcome::second_side_wins : board::Outcome::first_side_wins);
+}
+
+}  // namespace
+
+template <const DialogKind& kind>
+void register_dialogs(engine::World& world) {
+  const common::ButtonDef pause_button[] = {
+      {kind.pause, pause<kind>, nullptr, common::kSmallGrowth}};
+  // The question grows while held, like a button, but does nothing.
+  const common::ButtonDef dialog_buttons[] = {
+      {kind.resume, resume<kind>},
+      {kind.surrender, ask_to_surrender<kind>},
+      {kind.yes, surrender_match<kind>},
+      {kind.no, back_to_pause_menu<kind>},
+      {kind.question, nullptr, nullptr, common::kGrowth, false},
+  };
+  common::add_buttons(world, pause_button, common::kMenuDepth);
+  common::add_buttons(world, dialog_buttons, common::kOverlayDepth);
+}
+
+void register_all_dialogs(engine::World& world) { register_dialogs<kTwoPlayerDialogs>(world); }
+
+}  // namespace match

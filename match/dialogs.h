@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/type_name.h"
+#include "engine/world.h"
+#include "match/kind.h"
+
+namespace match {
+
+inline constexpr engine::TypeName kPauseMulti{"pause_multi"};
+inline constexpr engine::TypeName kResumeMulti{"resume_multi"};
+inline constexpr engine::TypeName kSurrender{"surrender"};
+inline constexpr engine::TypeName kConfirmationMulti{"confirmation_multi"};
+inline constexpr engine::TypeName kYesMulti{"yes_multi"};
+inline constexpr engine::TypeName kNoMulti{"no_multi"};
+
+// The in-match dialogs of one kind of match: the pause button, the pause menu and the
+// surrender question.
+struct DialogKind {
+  const MatchKind* match;
+  engine::TypeName pause, resume, surrender, question, yes, no;
+};
+
+// The two-player numbered match's.
+extern const DialogKind kTwoPlayerDialogs;
+
+// Registers the buttons of a kind's dialogs; each kind registers its own once.
+template <const DialogKind& kind>
+void register_dialogs(engine::World& world);
+
+void register_all_dialogs(engine::World& world);
+
+}  // namespace match

@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <span>
+
+#include "board/match_hooks.h"
+#include "board/scan.h"
+#include "board/side.h"
+#include "common/globals.h"
+#include "engine/type_name.h"
+#include "engine/world.h"
+
+namespace match {
+
+struct Point {
+  double x, y;
+};
+
+// The results display of one kind of match.
+struct ResultsKind {
+  engine::TypeName play_again, back_to_menu;
+  // The score line shown with a result frame, where there is one.
+  struct ScoreLine {
+    int result_frame;
+    engine::TypeName line;
+  };
+  std::span<const ScoreLine> score_lines;
+};
+
+// One kind of match: everything the shared match flow needs to know of it. Each controller type
+// is this flow run with its row.
+struct MatchKind {
+  engine::TypeName controller;
+  const board::Side* first;
+  const board::Side* second;
+  std::span<const board::CallOrder> call_orders;  // its game's generators
+  void (*set_up)(engine::World&);   // resets its globals, lays out the board and the pieces
+  int common::Globals::*turn_time;  // the full turn clock; null for a game without clocks
+  // The `result` frame of each outcome, in the order of board::Outcome.
+  std::array<int, 3> result_frames;
+  const ResultsKind* results;
+  std::array<engine::TypeName, 2> banners;  // the first side's, the second side's
+  engine::TypeName end_turn;
+  std::array<Point, 2> end_turn_at;                 // the first side's, the second side's
+  std::span<const engine::TypeName> frozen;         // what a pause freezes
+  std::span<const engine::TypeName> frozen_at_end;  // what the end of the match freezes
+};
+
+// The side to move, and the other.
+inline const board::Side& side_to_move(const MatchKind& kind, int turn) {
+  return turn == kind.first->turn ? *kind.first : *kind.second;
+}
+inline const board::Side& side_waiting(const MatchKind& kind, int turn) {
+  return turn == kind.first->turn ? *kind.second : *kind.first;
+}
+
+}  // namespace match

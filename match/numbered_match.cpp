@@ -1,0 +1,180 @@
+#include "match/numbered_match.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "common/globals.h"
+#include "common/layout.h"
+#include "engine/number.h"
+#include "match/dialogs.h"
+#include "match/results.h"
+#include "numbered/movegen.h"
+#include "numbered/pieces.h"
+#include "numbered/setup.h"
+#include "numbered/sides.h"
+
+namespace match {
+namespace {
+
+constexpr int kMatchMinutes = 20;
+
+struct Text {
+  double x, y;
+};
+constexpr Text kClock{660, 11};
+constexpr Text kFirstScore{560, 415};
+constexpr Text kSecondScore{735, 415};
+constexpr Text kTurnClock{649, 390};
+constexpr double kLogX = 620;
+constexpr double kLogTop = 100;
+constexpr double kLogSpacing = 25;
+constexpr int kLogLinesShown = 10;
+
+// Each side's name tag under its score, lit while that side is to move.
+constexpr double kSideLabelY = 459;
+enum SideLabel { kFirstUnlit, kFirstLit, kSecondUnlit, kSecondLit };
+
+std::string clock_text(int minute, int second) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", minute, second);
+  return text;
+}
+
+void reset_match_globals(common::Globals& g, int turn_time) {
+  g.no_of_moves = 0;
+  g.blue_history.clear();
+  g.str_name.clear();
+  g.str_from.clear();
+  g.str_to.clear();
+  g.time = turn_time;
+  g.minute = kMatchMinutes;
+  g.second = 0;
+  g.p1_score = 0;
+  g.p2_score = 0;
+  g.first_num = g.second_num = g.first_num1 = g.second_num1 = 0;
+  g.operator_use = 0;
+  g.p1_chip_eaten = g.p2_chip_eaten = 0;
+  g.moves = 0;
+}
+
+void set_up_two_player(engine::World& w) {
+  common::Globals& g = common::globals(w);
+  reset_match_globals(g, g.timer);
+  w.set_backdrop(0, w.pictures().backdrop_by_id(g.sidebar));
+  w.set_backdrop(1, w.pictures().backdrop_by_id(g.board));
+  board::global_game1(w);
+  board::global_game(w);
+  board::create_board(w, 35, 25, 50);
+  numbered::create_chips(w);
+}
+
+// The move log as drawn: its last ten lines at most, oldest at the top.
+struct LogLine {
+  int index;  // 1-based line of the log
+  double y;
+};
+
+std::vector<LogLine> visible_log(int lines) {
+  std::vector<LogLine> shown;
+  const int first = lines < kLogLinesShown ? 1 : lines - kLogLinesShown + 1;
+  for (int k = first; k <= lines; ++k) shown.push_back({k, kLogTop + kLogSpacing * (k - first)});
+  return shown;
+}
+
+constexpr ResultsKind::ScoreLine kTwoPlayerScoreLines[] = {{kFirstSideWins, kP1Score},
+                                                           {kSecondSideWins, kP2Score}};
+constexpr ResultsKind kTwoPlayerResults{kPlayAgainMulti, kBackMenuMulti, kTwoPlayerScoreLines};
+
+constexpr engine::TypeName kTwoPlayerFrozen[] = {
+    numbered::kBlueChip, numbered::kRedChip, kPauseMulti,          kGameNull,          kPlayerTurn2,
+    kPlayerTurn1,        board::kActiveChip, numbered::kBlueLight, numbered::kRedLight};
+constexpr engine::TypeName kTwoPlayerFrozenAtEnd[] = {numbered::kBlueChip, numbered::kRedChip,
+                                                      kPauseMulti, kGameNull};
+
+}  // namespace
+
+const MatchKind kTwoPlayerNumbered{
+    .controller = kGameNull,
+    .first = &numbered::kBlue,
+    .second = &numbered::kRed,
+    .call_orders = numbered::call_orders(),
+    .set_up = set_up_two_player,
+    .turn_time = &common::Globals::timer,
+    .result_frames = {kFirstSideWins, kSecondSideWins, kDraw},
+    .results = &kTwoPlayerResults,
+    .banners = {kPlayerTurn1, kPlayerTurn2},
+    .end_turn = kEndTurn,
+    .end_turn_at = {{{560, 385}, {736, 385}}},
+    .frozen = kTwoPlayerFrozen,
+    .frozen_at_end = kTwoPlayerFrozenAtEnd,
+};
+
+void NumberedMatch::tick() {
+  common::Globals& g = common::globals(world());
+  world().debug("tick ", clock_text(g.minute, g.second), " turn clock ", g.time);
+  if (g.paused == 0) {
+    if (g.minute == 0 && g.second == 0) {
+      // Out of time: equal scores go to the second side.
+      end_next_frame(g.p1_score > g.p2_score ? board::Outcome::first_side_wins
+                                             : board::Outcome::second_side_wins);
+      g.paused = 1;
+    } else {
+      if (g.second == 0) {
+        g.second = 59;
+        --g.minute;
+      } else {
+        --g.second;
+      }
+      if (--g.time == 0) {
+        end_next_frame(g.turn == kind().first->turn ? board::Outcome::second_side_wins
+                                                    : board::Outcome::first_side_wins);
+        g.paused = 1;
+      }
+    }
+  }
+  set_timer(kTick, kOneSecond);
+}
+
+void NumberedMatch::on_end_turn(const board::Side& mover) {
+  for (engine::Entity* e : world().list(mover.chip_type))
+    static_cast<numbered::NumberedChip&>(*e).hands_over = false;
+}
+
+void NumberedMatch::on_draw(engine::Canvas& canvas) {
+  const common::Globals& g = common::globals(world());
+  constexpr engine::Rgb kWhite = 0xFFFFFF;
+  using engine::Font;
+  const engine::PictureRef label = world().picture("side_label");
+  const bool first_to_move = g.turn == kind().first->turn;
+  canvas.sprite(label, first_to_move ? kFirstLit : kFirstUnlit, static_cast<float>(kFirstScore.x),
+                kSideLabelY);
+  canvas.sprite(label, first_to_move ? kSecondUnlit : kSecondLit,
+                static_cast<float>(kSecondScore.x), kSideLabelY);
+  auto text = [&](Font font, std::string s, Text at) {
+    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y), kWhite);
+  };
+  text(Font::font0, clock_text(g.minute, g.second), kClock);
+  text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
+  text(Font::font0, engine::format_number(g.p2_score), kSecondScore);
+  text(Font::font0, std::to_string(g.time), kTurnClock);
+  const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
+  for (const LogLine& line : visible_log(lines))
+    text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});
+}
+
+void EndTurn::act() {
+  if (auto* controller = dynamic_cast<Controller*>(board::match(world())))
+    controller->end_turn_pressed();
+}
+
+void register_numbered_match(engine::World& world) {
+  world.add_type<NumberedMatch>(kGameNull, "", 0, &kTwoPlayerNumbered);
+  world.add_type<engine::Entity>(kPlayerTurn1, "player_turn1", common::kBannerDepth);
+  world.add_type<engine::Entity>(kPlayerTurn2, "player_turn2", common::kBannerDepth);
+  world.add_type<EndTurn>(kEndTurn, "end_turn", common::kBannerDepth);
+}
+
+}  // namespace match
