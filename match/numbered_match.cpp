@@ -145,7 +145,7 @@ void NumberedMatch::on_end_turn(const board::Side& mover) {
 
 void NumberedMatch::on_draw(engine::Canvas& canvas) {
   const common::Globals& g = common::globals(world());
-  constexpr engine::Rgb kWhite = 0xFFFFFF;
+  constexpr engine::Rgb kTextColour = 0xFFFFFF;
   using engine::Font;
   const engine::PictureRef label = world().picture("side_label");
   const bool first_to_move = g.turn == kind().first->turn;
@@ -154,7 +154,7 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
   canvas.sprite(label, first_to_move ? kSecondUnlit : kSecondLit,
                 static_cast<float>(kSecondScore.x), kSideLabelY);
   auto text = [&](Font font, std::string s, Text at) {
-    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y), kWhite);
+    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y), kTextColour);
   };
   text(Font::font0, clock_text(g.minute, g.second), kClock);
   text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
