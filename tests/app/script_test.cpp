@@ -8,7 +8,8 @@
 #include <string>
 
 #include "app/options.h"
-#include "game/install.h"
+#include "app/world.h"
+#include "frontend/register.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST(ScriptTest, AScriptThatCannotBeReadIsAnError) {
   std::ifstream folder(testing::TempDir());  // opens, but reading a folder fails
   ASSERT_TRUE(folder);
   std::ostringstream out, err;
-  auto world = game::make_world();
+  auto world = app::make_world();
   app::ScriptRunner runner(
       *world, [&] { world->step(); }, nullptr, out);
   EXPECT_EQ(runner.run(folder, err), 2);
@@ -125,8 +126,8 @@ TEST(ScriptTest, ADumpThatCannotBeWrittenEndsTheRunWithStatusOne) {
   ASSERT_TRUE(full);
   std::istringstream in("wait 1\ndump\nwait 1\n");
   std::ostringstream err;
-  auto world = game::make_world();
-  world->start(game::kStartScreen);
+  auto world = app::make_world();
+  world->start(frontend::kStartScreen);
   app::ScriptRunner runner(
       *world, [&] { world->step(); }, nullptr, full);
   EXPECT_EQ(runner.run(in, err), 1);

@@ -204,7 +204,7 @@ TEST_F(WorldTest, VerticalWrapMotionReentersAtTheOtherEdge) {
   a.set_vertical_wrap_speed(-10);  // box is 50 high: wraps once it is 25 px above the top
   world.step();
   EXPECT_DOUBLE_EQ(a.y, -30 + 480 + 50);
-  Entity& b = world.create("probe", 400, 500);
+  Entity& b = world.create(kProbe, 400, 500);
   b.set_vertical_wrap_speed(10);  // and once it is 25 px below the bottom, moving down
   world.step();
   EXPECT_DOUBLE_EQ(b.y, 510 - 480 - 50);

@@ -5,13 +5,14 @@
 #include <future>
 #include <vector>
 
-#include "game/install.h"
+#include "app/world.h"
+#include "frontend/register.h"
 
 namespace {
 
 // Chip frames carry text, whose glyph cache is what breaks when two threads render at once.
 TEST(Rasterize, ManyThreadsAtOnceGiveWhatOneThreadGives) {
-  const auto world = game::make_world();
+  const auto world = app::make_world();
   const engine::PictureTable& pictures = world->pictures();
   const engine::Picture& chip = pictures[pictures.by_name("blue_chip_1")];
   constexpr double kScale = 1.5;
