@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "assets/embedded.h"
 
@@ -25,17 +26,34 @@ std::string_view sound_file(std::string_view sound) {
   return assets::file("sound/" + std::string(sound) + ".wav");
 }
 
-// Without sound hardware ALSA fills the terminal with complaints; sound servers may still
-// be there, so only those are tried.
-void skip_alsa_without_hardware() {
-  if (std::getenv("SDL_AUDIODRIVER") || access("/dev/snd", F_OK) == 0) return;
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The sound servers whose sockets are there, in SDL's list form; empty if none runs.
+std::string running_sound_servers() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string folder = runtime ? runtime : "";
+  std::string servers;
+  if (!folder.empty() && exists(folder + "/pipewire-0")) servers = "pipewire";
+  if (std::getenv("PULSE_SERVER") || (!folder.empty() && exists(folder + "/pulse/native")))
+    servers += servers.empty() ? "pulseaudio" : ",pulseaudio";
+  return servers;
+}
+
+// Without sound hardware ALSA fills the terminal with complaints, and asking for a sound
+// server that is not running makes its client write into the home folder and /tmp. So only
+// running servers are tried, and with none there is no sound. False when there is none.
+bool choose_sound_driver() {
+  if (std::getenv("SDL_AUDIODRIVER") || exists("/dev/snd")) return true;
+  const std::string servers = running_sound_servers();
+  if (servers.empty()) return false;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, servers.c_str());
+  return true;
 }
 
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
-  skip_alsa_without_hardware();
+  if (!choose_sound_driver()) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/renderer.h"
@@ -34,6 +37,25 @@ void unpremultiply(Image& image) {
     };
     p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
   }
+}
+
+// SDL tries each video driver in turn, some complaining on the terminal, and ends on one that
+// draws nowhere; so only the drivers of the displays named are tried. False if none is named.
+bool choose_video_driver() {
+  if (std::getenv("SDL_VIDEODRIVER")) return true;
+  std::string drivers;
+  if (std::getenv("WAYLAND_DISPLAY")) drivers = "wayland";
+  if (std::getenv("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+  if (drivers.empty()) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  return true;
+}
+
+// Without a display SDL falls back to drivers whose windows nobody can see.
+bool draws_nowhere() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "";
+  return driver.empty() || driver == "offscreen" || driver == "dummy";
 }
 
 std::function<Image()> raster_job(const engine::Picture& picture, int frame, double scale) {
@@ -66,8 +88,17 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   PendingArt first_art = submit_all(*worker, pictures, first_frame, 1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   prefer_software_rendering_without_a_graphics_device();
+  if (!choose_video_driver()) {
+    error = "there is no display";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (draws_nowhere()) {
+    error = "there is no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow("Numbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,29 +1,82 @@
 #!/usr/bin/env bash
-# The program's behaviour at its edges: options, exit statuses and what goes where.
+# The program's behaviour at its edges: options, exit statuses, what goes where, and hostile
+# surroundings (no display, no sound device, full disks, signals).
 set -u
 numbrel="$1"
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 check() {  # description, expected status, actual status
   if [ "$2" != "$3" ]; then echo "FAIL: $1 (status $3, expected $2)"; failures=$((failures + 1)); fi
+}
+# description, expected status, expected standard error (exactly), command...
+check_run() {
+  local what="$1" status="$2" expected="$3"
+  shift 3
+  local err
+  err=$("$@" 2>&1 > /dev/null)
+  check "$what" "$status" $?
+  [ "$err" = "$expected" ]; check "$what says: $expected (said: ${err:0:300})" 0 $?
 }
 
 "$numbrel" --help > /dev/null; check "--help" 0 $?
 [ "$("$numbrel" --version)" = "numbrel 1.0.0" ]; check "--version prints the version" 0 $?
 "$numbrel" --bogus > /dev/null 2>&1; check "an unknown option" 2 $?
 
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$numbrel" 2>&1 > /dev/null)
-check "no display" 1 $?
-[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ "$err" == "numbrel: cannot open a window"* ]]
-check "no display says so in one line" 0 $?
+# Without a display, or with one that is not there, SDL must not fall back to drawing nowhere.
+# Sound is opened first: with no sound device and no sound server it must write nothing.
+mkdir "$scratch/home" "$scratch/tmp"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER
+            -u XDG_RUNTIME_DIR -u PULSE_SERVER HOME="$scratch/home" TMPDIR="$scratch/tmp")
+check_run "no display" 1 "numbrel: cannot open a window: there is no display" \
+  "${no_display[@]}" timeout 20 "$numbrel"
+printf 'wait 1\n' > "$scratch/wait.script"
+check_run "a scripted window run without a display" 1 \
+  "numbrel: cannot open a window: there is no display" \
+  "${no_display[@]}" timeout 20 "$numbrel" --script "$scratch/wait.script"
+[ -z "$(find "$scratch/home" "$scratch/tmp" -mindepth 1)" ]
+check "no sound device: nothing written in the home folder or the temporary folder" 0 $?
+err=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8317 timeout 20 "$numbrel" 2>&1 > /dev/null)
+check "a display that is not there" 1 $?
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ "$err" == "numbrel: cannot open a window: "* ]]
+check "a display that is not there: one line (said: $err)" 0 $?
 
 out=$(printf 'wait 2\ndump\ngoto rm_home\nwait 1\ndump\n' | "$numbrel" --headless --verbose --script - 2> /dev/null)
 check "a piped script" 0 $?
 [ "$(printf '%s\n' "$out" | wc -l)" = 2 ] && [[ "$out" == '{"frame":2,'* ]]
 check "standard output holds only the dump lines" 0 $?
 
-printf 'wait 1\nfly\n' | "$numbrel" --headless --script - > /dev/null 2> /tmp/numbrel_cli_err.$$
-check "a bad line" 2 $?
-grep -qx "script:2: unknown command 'fly'" /tmp/numbrel_cli_err.$$; check "a bad line is named" 0 $?
-rm -f /tmp/numbrel_cli_err.$$
+check_run "a bad line" 2 "script:2: unknown command 'fly'" \
+  sh -c "printf 'wait 1\nfly\n' | '$numbrel' --headless --script -"
+check_run "a folder as the script" 2 "numbrel: cannot read the script '$scratch'" \
+  "$numbrel" --headless --script "$scratch"
+check_run "a script without an end of line" 2 "script:1: a line is longer than 65536 bytes" \
+  "$numbrel" --headless --script /dev/zero
+check_run "a missing script" 2 "numbrel: cannot read the script '$scratch/none'" \
+  "$numbrel" --headless --script "$scratch/none"
+
+# Output that cannot be written is an error, not a silent success.
+check_run "dumps to a full disk" 1 "script:2: cannot write the dump" \
+  sh -c "printf 'wait 1\ndump\n' | '$numbrel' --headless --script - > /dev/full"
+check_run "dumps to a closed standard output" 1 "script:2: cannot write the dump" \
+  sh -c "printf 'wait 1\ndump\n' | '$numbrel' --headless --script - >&-"
+check_run "help to a full disk" 1 "numbrel: cannot write to standard output" \
+  sh -c "'$numbrel' --help > /dev/full"
+check_run "a recording on a full disk" 1 "numbrel: cannot write '/dev/full'" \
+  "${no_display[@]}" "$numbrel" --record /dev/full
+
+# In a window, a script stopped by a signal is not a finished one.
+if command -v xvfb-run > /dev/null; then
+  cat > "$scratch/term.sh" << END
+"$numbrel" --script <(echo "wait 100000") 2> "$scratch/term.err" & pid=\$!
+sleep 2; kill -TERM \$pid; wait \$pid
+END
+  timeout 60 xvfb-run -a bash "$scratch/term.sh"
+  check "a scripted window run stopped by SIGTERM" 1 $?
+  [ "$(cat "$scratch/term.err")" = "numbrel: stopped before the end of the script" ]
+  check "a stopped window run says so (said: $(cat "$scratch/term.err"))" 0 $?
+else
+  echo "SKIP: no xvfb-run, so no window run stopped by a signal"
+fi
 
 exit $((failures > 0))

@@ -1,0 +1,144 @@
+#include "app/session.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <utility>
+
+#include "app/record.h"
+#include "app/script.h"
+#include "frontend/keys.h"
+#include "frontend/register.h"
+#include "platform/compositor.h"
+
+namespace app {
+namespace {
+
+// The window's key names for the keys the game understands.
+constexpr std::pair<std::string_view, frontend::Key> kKeys[] = {
+    {"Escape", frontend::Key::escape}, {"AC Back", frontend::Key::escape},
+    {"Return", frontend::Key::enter},  {"Keypad Enter", frontend::Key::enter},
+    {"Left", frontend::Key::left},     {"Right", frontend::Key::right},
+};
+
+// Hands what the player did to the world, for the next frame.
+void forward(const platform::WindowInput& input, engine::World& world) {
+  using Kind = platform::PointerEvent::Kind;
+  for (const platform::PointerEvent& p : input.pointer) {
+    if (p.kind == Kind::press) world.queue_press(p.x, p.y);
+    if (p.kind == Kind::release) world.queue_release(p.x, p.y);
+    if (p.kind == Kind::move) world.queue_move(p.x, p.y);
+  }
+  for (const std::string& name : input.keys)
+    for (const auto& [key_name, key] : kKeys)
+      if (name == key_name) frontend::on_key(world, key);
+}
+
+class Session {
+ public:
+  Session(const Options& options, engine::World& world, platform::Platform& platform,
+          Streams streams)
+      : options_(options), world_(world), platform_(platform), io_(streams) {}
+
+  int run() {
+    // Sound first: the start-up screen starts the music in frame 0.
+    world_.set_audio(platform_.open_sound());
+    const int status = run_with_sound();
+    world_.set_audio(nullptr);
+    return status;
+  }
+
+ private:
+  int run_with_sound() {
+    if (options_.record && !start_recording()) return fail_recording();
+    world_.start(frontend::kStartScreen);
+    std::string error;
+    if (!platform_.open_display(world_, error)) {
+      io_.err << "numbrel: cannot open a window: " << error << '\n';
+      return 1;
+    }
+    const int status = options_.script ? run_script() : play();
+    if (options_.record && !recorder_.finish()) recording_failed_ = true;
+    if (recording_failed_) return fail_recording();
+    if (stopped_ && options_.script && status == 0) {
+      io_.err << "numbrel: stopped before the end of the script\n";
+      return 1;
+    }
+    return status;
+  }
+
+  bool start_recording() {
+    const std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    world_.random().fix_seed(seed);
+    return recorder_.open(*options_.record, seed);
+  }
+
+  int fail_recording() {
+    io_.err << "numbrel: cannot write '" << *options_.record << "'\n";
+    return 1;
+  }
+
+  int play() {
+    while (!world_.ended()) {
+      frame();
+      world_.take_sounds_started();  // only a script's dump lists them
+    }
+    return 0;
+  }
+
+  void frame() {
+    const platform::WindowInput input = platform_.poll();
+    if (input.quit) {
+      stopped_ = true;
+      world_.end_program();
+    }
+    // A scripted run ignores the player, so it plays the same every time.
+    if (!options_.script) forward(input, world_);
+    if (options_.record && !recorder_.frame(world_.queued_input())) {
+      recording_failed_ = true;
+      world_.end_program();
+    }
+    world_.step();
+    platform_.present(world_.canvas());
+  }
+
+  int run_script() {
+    const std::string& path = *options_.script;
+    std::ifstream file;
+    if (path != "-") {
+      std::error_code ignored;
+      if (!std::filesystem::is_directory(path, ignored)) file.open(path);
+      if (!file.is_open()) {
+        io_.err << "numbrel: cannot read the script '" << path << "'\n";
+        return 2;
+      }
+    }
+    platform::Compositor compositor(world_.pictures());
+    ScriptRunner runner(
+        world_, [this] { frame(); },
+        [&](const std::string& shot, std::string& error) {
+          return compositor.write_png(world_.canvas(), shot, error);
+        },
+        io_.out);
+    return runner.run(path == "-" ? io_.in : file, io_.err);
+  }
+
+  const Options& options_;
+  engine::World& world_;
+  platform::Platform& platform_;
+  Streams io_;
+  Recorder recorder_;
+  bool stopped_ = false;  // the window was closed or the program told to stop
+  bool recording_failed_ = false;
+};
+
+}  // namespace
+
+int run_session(const Options& options, engine::World& world, platform::Platform& platform,
+                Streams streams) {
+  return Session(options, world, platform, streams).run();
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/world.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// Where a run shows its frames, plays its sounds and takes its player's input.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // The sound sink, opened before the first frame so that its music is heard; null if silent.
+  virtual engine::AudioSink* open_sound() = 0;
+  // Shows the first frame; false, with the reason, if nothing can be shown.
+  virtual bool open_display(const engine::World& world, std::string& error) = 0;
+  // What the player did since the last frame.
+  virtual WindowInput poll() = 0;
+  // Shows a frame that has run, when it is due.
+  virtual void present(const engine::Canvas& canvas) = 0;
+};
+
+// No window and no sound: frames run as fast as they can and nobody plays.
+class HeadlessPlatform final : public Platform {
+ public:
+  engine::AudioSink* open_sound() override { return nullptr; }
+  bool open_display(const engine::World&, std::string&) override { return true; }
+  WindowInput poll() override { return {}; }
+  void present(const engine::Canvas&) override {}
+};
+
+// The game's window and SDL_mixer's sound, 60 frames a second.
+class SdlPlatform final : public Platform {
+ public:
+  // The window's icon: a frame of a picture.
+  SdlPlatform(std::string icon_picture, int icon_frame);
+  ~SdlPlatform() override;
+
+  engine::AudioSink* open_sound() override;
+  bool open_display(const engine::World& world, std::string& error) override;
+  WindowInput poll() override;
+  void present(const engine::Canvas& canvas) override;
+
+ private:
+  std::string icon_picture_;
+  int icon_frame_;
+  const engine::World* world_ = nullptr;
+  std::unique_ptr<engine::AudioSink> audio_;
+  std::unique_ptr<Window> window_;
+  bool icon_set_ = false;
+};
+
+}  // namespace platform

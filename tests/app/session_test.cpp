@@ -1,0 +1,136 @@
+#include "app/session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/script.h"
+#include "app/world.h"
+
+namespace {
+
+// A window that a test drives: it can fail to open, and the player can close it.
+class FakeWindow final : public platform::Platform {
+ public:
+  bool opens = true;
+  long closed_at_poll = -1;  // never
+  std::function<void(long frame)> on_present;
+  long polls = 0;
+
+  engine::AudioSink* open_sound() override { return nullptr; }
+  bool open_display(const engine::World&, std::string& error) override {
+    if (!opens) error = "there is no display";
+    return opens;
+  }
+  platform::WindowInput poll() override {
+    platform::WindowInput input;
+    input.quit = ++polls == closed_at_poll;
+    return input;
+  }
+  void present(const engine::Canvas&) override {
+    if (on_present) on_present(polls);
+  }
+};
+
+struct Outcome {
+  int status = 0;
+  std::string out, err;
+};
+
+Outcome run(platform::Platform& platform, const app::Options& options,
+            const std::string& input = "") {
+  auto world = app::make_world();
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  Outcome r;
+  r.status = app::run_session(options, *world, platform, {in, out, err});
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+app::Options scripted(const std::string& script) {
+  app::Options o;
+  o.script = script;
+  return o;
+}
+
+TEST(SessionTest, AScriptedWindowRunClosedBeforeTheEndSaysSo) {
+  FakeWindow window;
+  window.closed_at_poll = 10;
+  const Outcome r = run(window, scripted("-"), "wait 100\ndump\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "numbrel: stopped before the end of the script\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(window.polls, 10);
+}
+
+TEST(SessionTest, RunsThatEndAsTheyShouldExitWithZero) {
+  FakeWindow finished;
+  finished.closed_at_poll = 10;
+  EXPECT_EQ(run(finished, scripted("-"), "wait 3\nquit\nwait 100\n").status, 0);
+  EXPECT_EQ(finished.polls, 3);
+  FakeWindow played;  // the player closing the window ends the game as it should
+  played.closed_at_poll = 20;
+  const Outcome r = run(played, app::Options{});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(played.polls, 20);
+}
+
+TEST(SessionTest, SurroundingsThatFailAreReportedInOneLine) {
+  const std::string folder = testing::TempDir();
+  FakeWindow no_display;
+  no_display.opens = false;
+  app::Options recording;
+  recording.record = "/dev/full";
+  platform::HeadlessPlatform headless;
+  const struct {
+    platform::Platform& platform;
+    app::Options options;
+    int status;
+    std::string error;
+  } cases[] = {
+      {no_display, {}, 1, "numbrel: cannot open a window: there is no display\n"},
+      {no_display, scripted("-"), 1, "numbrel: cannot open a window: there is no display\n"},
+      {headless, scripted(folder), 2, "numbrel: cannot read the script '" + folder + "'\n"},
+      {headless, recording, 1, "numbrel: cannot write '/dev/full'\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run(c.platform, c.options, "wait 1\n");
+    EXPECT_EQ(r.status, c.status) << c.error;
+    EXPECT_EQ(r.err, c.error);
+  }
+}
+
+long resident_kib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Every press of the turn-time arrow starts a sound; without a dump nothing may pile up.
+TEST(SessionTest, ALongHeadlessRunWithoutDumpsKeepsItsMemoryFlat) {
+  constexpr int kClicks = 100'000;
+  std::string script = "goto rm_customize\nwait 2\n";
+  for (int i = 0; i < kClicks; ++i) script += "click 480 298\n";
+  script += "dump\n";
+  FakeWindow window;  // a window nobody touches, which notes the memory in use as it runs
+  long early = -1, late = -1;
+  window.on_present = [&](long frame) {
+    if (frame == 20'000) early = resident_kib();
+    if (frame == 2 * kClicks) late = resident_kib();
+  };
+  const Outcome r = run(window, scripted("-"), script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_GT(early, 0);
+  EXPECT_LT(late - early, 1024) << "KiB grown over " << 2 * kClicks - 20'000 << " frames";
+  const auto dump = nlohmann::json::parse(r.out);
+  EXPECT_EQ(dump["sounds"].size(), app::ScriptRunner::kMaxSoundsKept);  // the latest only
+  EXPECT_EQ(dump["sounds"].back()["sound"], "snd_button");
+}
+
+}  // namespace
