@@ -67,9 +67,12 @@ check_run "a recording on a full disk" 1 "numbrel: cannot write '/dev/full'" \
 
 # In a window, a script stopped by a signal is not a finished one.
 if command -v xvfb-run > /dev/null; then
+  # The signal is sent once the window is up (the first dump is out).
   cat > "$scratch/term.sh" << END
-"$numbrel" --script <(echo "wait 100000") 2> "$scratch/term.err" & pid=\$!
-sleep 2; kill -TERM \$pid; wait \$pid
+"$numbrel" --script <(printf 'wait 1\\ndump\\nwait 100000\\n') > "$scratch/term.out" \\
+  2> "$scratch/term.err" & pid=\$!
+for i in \$(seq 300); do [ -s "$scratch/term.out" ] && break; sleep 0.1; done
+kill -TERM \$pid; wait \$pid
 END
   timeout 60 xvfb-run -a bash "$scratch/term.sh"
   check "a scripted window run stopped by SIGTERM" 1 $?
