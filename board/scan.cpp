@@ -4,7 +4,6 @@
 #include "board/light.h"
 
 namespace board {
-namespace {
 
 bool offers_plain(const Policy& policy, const common::Globals& g) {
   switch (policy.plain) {
@@ -17,6 +16,21 @@ bool offers_plain(const Policy& policy, const common::Globals& g) {
   }
   return false;
 }
+
+bool has_capture_type(const Side& side) { return !(side.capture_light_type == side.light_type); }
+
+int count_lights(const engine::World& world, const Side& side) {
+  return world.count(side.light_type) +
+         (has_capture_type(side) ? world.count(side.capture_light_type) : 0);
+}
+
+void remove_lights(engine::World& world, const Side& side) {
+  world.destroy_all(side.light_type);
+  if (has_capture_type(side)) world.destroy_all(side.capture_light_type);
+  world.destroy_all(kActiveChip);
+}
+
+namespace {
 
 // The chip the tables put on a square. After an end-turn press the other side may answer while
 // the capturing chip still slides there, away from the square's position.

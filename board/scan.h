@@ -65,6 +65,14 @@ struct CallOrder {
   std::array<const Generator*, 4> routines;
 };
 
+// Whether a generator with this policy offers plain moves now.
+bool offers_plain(const Policy& policy, const common::Globals& g);
+
+// The lights of a side on the board, plain and capture.
+int count_lights(const engine::World& world, const Side& side);
+// Removes every light of a side, plain and capture, and every marker.
+void remove_lights(engine::World& world, const Side& side);
+
 // Runs the chip's call order for the situation from its square.
 void run_generators(engine::World& world, std::span<const CallOrder> orders, Situation situation,
                     const Chip& chip);

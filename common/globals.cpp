@@ -31,6 +31,7 @@ constexpr Range kClockPart{0, 59};
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kHandle{-1, 1'000};  // particle systems and kinds; -1 is none
 constexpr Range kPictureId{0, 1'000};
+constexpr Range kDifficulty{0, 3};  // 0 until one is chosen
 
 // Scores stay within a bound that captures cannot carry past what a Fraction holds exactly,
 // with at most six decimal places' worth of denominator.
@@ -73,6 +74,9 @@ const Field kFields[] = {
     {"time", &Globals::time, kTurnClock},
     {"minute", &Globals::minute, kClockPart},
     {"second", &Globals::second, kClockPart},
+    {"difficulty", &Globals::difficulty, kDifficulty},
+    {"eat", &Globals::eat, kFlag},
+    {"multiple_eating_id", &Globals::multiple_eating_id},
     {"timer", &Globals::timer, kTurnTime},
     {"chip_mode", &Globals::chip_mode, kMode},
     {"operator_mode", &Globals::operator_mode, kMode},

@@ -42,6 +42,11 @@ struct Globals final : engine::GlobalStore {
   int time = 0;
   int minute = 0, second = 0;
 
+  // Numbered match against the computer.
+  int difficulty = 0;                               // 1 easy, 2 medium, 3 hard
+  int eat = 0;                                      // 1: its chosen move is a capture
+  EntityId multiple_eating_id = engine::kNoEntity;  // its chip that captured last
+
   // Options, themes and the rest of start-up's table.
   int timer = 0;
   int chip_mode = 0;

@@ -38,7 +38,7 @@ void Controller::on_create() {
   engine::World& w = world();
   board::set_match(w, *this);
   kind_->set_up(w);
-  if (kind_->turn_time) set_timer(kTick, 1);
+  if (kind_->turn_clock) set_timer(kTick, 1);
   common::globals(w).paused = 0;
 }
 
@@ -76,10 +76,10 @@ void Controller::turn_over() {
 }
 
 void Controller::restart_turn_clock() {
-  if (!kind_->turn_time) return;
+  if (!kind_->turn_clock) return;
   common::Globals& g = common::globals(world());
   set_timer(kTick, kOneSecond);
-  g.time = g.*kind_->turn_time;
+  g.*kind_->turn_clock->seconds = kind_->turn_clock->full(g);
 }
 
 void Controller::end_match(board::Outcome outcome) {
@@ -98,9 +98,8 @@ void Controller::hand_over() {
   for (engine::Entity* e : w.list(next.chip_type)) {
     board::run_generators(w, kind_->call_orders, board::Situation::handover,
                           static_cast<board::Chip&>(*e));
-    const int lights = w.count(next.light_type);
-    w.destroy_all(next.light_type);
-    w.destroy_all(board::kActiveChip);
+    const int lights = board::count_lights(w, next);
+    board::remove_lights(w, next);
     if (lights > 0) return pass_turn(next);
   }
   end_next_frame(loss_of(next));
@@ -118,7 +117,10 @@ void Controller::pass_turn(const board::Side& next) {
 void Controller::show_banner(int side_index) {
   const board::Side& side = side_index == 0 ? *kind_->first : *kind_->second;
   if (common::globals(world()).turn != side.turn) return;
-  world().create(kind_->banners[static_cast<size_t>(side_index)], kBannerX, common::kMidY);
+  const auto index = static_cast<size_t>(side_index);
+  engine::Entity& banner = world().create(kind_->banners[index], kBannerX, common::kMidY);
+  if (!kind_->banner_pictures[index].empty())
+    banner.picture = world().picture(kind_->banner_pictures[index]);
   set_timer(kBannerEndTimer, kBannerFrames);
 }
 
@@ -135,11 +137,7 @@ void Controller::show_end_turn() {
 
 void Controller::remove_moves_and_banners() {
   engine::World& w = world();
-  for (const board::Side* side : {kind_->first, kind_->second}) {
-    w.destroy_all(side->light_type);
-    if (!(side->capture_light_type == side->light_type)) w.destroy_all(side->capture_light_type);
-  }
-  w.destroy_all(board::kActiveChip);
+  for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
   w.destroy_all(kind_->end_turn);
   for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
 }
@@ -153,11 +151,11 @@ void Controller::end_turn_pressed() {
   on_end_turn(mover);
   set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
   g.turn = next.turn;
-  g.touch_move = 0;
-  for (const board::Side* side : {kind_->first, kind_->second}) w.destroy_all(side->light_type);
+  for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
   w.destroy_all(kind_->end_turn);
-  w.destroy_all(board::kActiveChip);
-  if (kind_->turn_time) set_timer(kTick, kOneSecond);
+  if (!kind_->end_turn_frees_at_once) return;
+  g.touch_move = 0;
+  if (kind_->turn_clock) set_timer(kTick, kOneSecond);
 }
 
 }  // namespace match

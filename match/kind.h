@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "board/match_hooks.h"
 #include "board/scan.h"
@@ -26,6 +27,16 @@ struct ResultsKind {
   std::span<const ScoreLine> score_lines;
 };
 
+// The turn clock of a kind of match: the global that counts the side to move's seconds down,
+// and the turn length it starts each turn from.
+struct TurnClock {
+  int common::Globals::*seconds;
+  int common::Globals::*length = nullptr;  // null: a fixed length
+  int fixed_length = 0;
+
+  int full(const common::Globals& g) const { return length ? g.*length : fixed_length; }
+};
+
 // One kind of match: everything the shared match flow needs to know of it. Each controller type
 // is this flow run with its row.
 struct MatchKind {
@@ -33,14 +44,18 @@ struct MatchKind {
   const board::Side* first;
   const board::Side* second;
   std::span<const board::CallOrder> call_orders;  // its game's generators
-  void (*set_up)(engine::World&);   // resets its globals, lays out the board and the pieces
-  int common::Globals::*turn_time;  // the full turn clock; null for a game without clocks
+  void (*set_up)(engine::World&);  // resets its globals, lays out the board and the pieces
+  const TurnClock* turn_clock;     // null for a game without clocks
   // The `result` frame of each outcome, in the order of board::Outcome.
   std::array<int, 3> result_frames;
   const ResultsKind* results;
-  std::array<engine::TypeName, 2> banners;  // the first side's, the second side's
+  std::array<engine::TypeName, 2> banners;          // the first side's, the second side's
+  std::array<std::string_view, 2> banner_pictures;  // empty: the banner type's own
   engine::TypeName end_turn;
-  std::array<Point, 2> end_turn_at;                 // the first side's, the second side's
+  std::array<Point, 2> end_turn_at;  // the first side's, the second side's
+  // Whether an end-turn press opens selection and restarts the tick at once; otherwise the
+  // banner's end opens it, and the receiving side goes on with the seconds that were left.
+  bool end_turn_frees_at_once;
   std::span<const engine::TypeName> frozen;         // what a pause freezes
   std::span<const engine::TypeName> frozen_at_end;  // what the end of the match freezes
 };

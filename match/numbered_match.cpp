@@ -43,13 +43,14 @@ std::string clock_text(int minute, int second) {
   return text;
 }
 
-void reset_match_globals(common::Globals& g, int turn_time) {
+}  // namespace
+
+void reset_match_globals(common::Globals& g) {
   g.no_of_moves = 0;
   g.blue_history.clear();
   g.str_name.clear();
   g.str_from.clear();
   g.str_to.clear();
-  g.time = turn_time;
   g.minute = kMatchMinutes;
   g.second = 0;
   g.p1_score = 0;
@@ -60,15 +61,25 @@ void reset_match_globals(common::Globals& g, int turn_time) {
   g.moves = 0;
 }
 
-void set_up_two_player(engine::World& w) {
-  common::Globals& g = common::globals(w);
-  reset_match_globals(g, g.timer);
+void lay_out_numbered_match(engine::World& w, void (*place_chips)(engine::World&)) {
+  const common::Globals& g = common::globals(w);
   w.set_backdrop(0, w.pictures().backdrop_by_id(g.sidebar));
   w.set_backdrop(1, w.pictures().backdrop_by_id(g.board));
   board::global_game1(w);
   board::global_game(w);
   board::create_board(w, 35, 25, 50);
-  numbered::create_chips(w);
+  place_chips(w);
+}
+
+namespace {
+
+constexpr TurnClock kTwoPlayerClock{&common::Globals::time, &common::Globals::timer};
+
+void set_up_two_player(engine::World& w) {
+  common::Globals& g = common::globals(w);
+  reset_match_globals(g);
+  g.time = g.timer;
+  lay_out_numbered_match(w, numbered::create_chips);
 }
 
 // The move log as drawn: its last ten lines at most, oldest at the top.
@@ -102,19 +113,22 @@ const MatchKind kTwoPlayerNumbered{
     .second = &numbered::kRed,
     .call_orders = numbered::call_orders(),
     .set_up = set_up_two_player,
-    .turn_time = &common::Globals::timer,
+    .turn_clock = &kTwoPlayerClock,
     .result_frames = {kFirstSideWins, kSecondSideWins, kDraw},
     .results = &kTwoPlayerResults,
     .banners = {kPlayerTurn1, kPlayerTurn2},
+    .banner_pictures = {},
     .end_turn = kEndTurn,
     .end_turn_at = {{{560, 385}, {736, 385}}},
+    .end_turn_frees_at_once = true,
     .frozen = kTwoPlayerFrozen,
     .frozen_at_end = kTwoPlayerFrozenAtEnd,
 };
 
 void NumberedMatch::tick() {
   common::Globals& g = common::globals(world());
-  world().debug("tick ", clock_text(g.minute, g.second), " turn clock ", g.time);
+  int& turn_clock = g.*kind().turn_clock->seconds;
+  world().debug("tick ", clock_text(g.minute, g.second), " turn clock ", turn_clock);
   if (g.paused == 0) {
     if (g.minute == 0 && g.second == 0) {
       // Out of time: equal scores go to the second side.
@@ -128,7 +142,7 @@ void NumberedMatch::tick() {
       } else {
         --g.second;
       }
-      if (--g.time == 0) {
+      if (--turn_clock == 0) {
         end_next_frame(g.turn == kind().first->turn ? board::Outcome::second_side_wins
                                                     : board::Outcome::first_side_wins);
         g.paused = 1;
@@ -147,19 +161,20 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
   const common::Globals& g = common::globals(world());
   constexpr engine::Rgb kTextColour = 0xFFFFFF;
   using engine::Font;
-  const engine::PictureRef label = world().picture("side_label");
+  const engine::PictureRef label = world().picture(side_label_);
   const bool first_to_move = g.turn == kind().first->turn;
   canvas.sprite(label, first_to_move ? kFirstLit : kFirstUnlit, static_cast<float>(kFirstScore.x),
                 kSideLabelY);
   canvas.sprite(label, first_to_move ? kSecondUnlit : kSecondLit,
                 static_cast<float>(kSecondScore.x), kSideLabelY);
   auto text = [&](Font font, std::string s, Text at) {
-    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y), kTextColour);
+    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y),
+                kTextColour);
   };
   text(Font::font0, clock_text(g.minute, g.second), kClock);
   text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
   text(Font::font0, engine::format_number(g.p2_score), kSecondScore);
-  text(Font::font0, std::to_string(g.time), kTurnClock);
+  text(Font::font0, std::to_string(g.*kind().turn_clock->seconds), kTurnClock);
   const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
   for (const LogLine& line : visible_log(lines))
     text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});
@@ -171,7 +186,7 @@ void EndTurn::act() {
 }
 
 void register_numbered_match(engine::World& world) {
-  world.add_type<NumberedMatch>(kGameNull, "", 0, &kTwoPlayerNumbered);
+  world.add_type<NumberedMatch>(kGameNull, "", 0, &kTwoPlayerNumbered, "side_label");
   world.add_type<engine::Entity>(kPlayerTurn1, "player_turn1", common::kBannerDepth);
   world.add_type<engine::Entity>(kPlayerTurn2, "player_turn2", common::kBannerDepth);
   world.add_type<EndTurn>(kEndTurn, "end_turn", common::kBannerDepth);

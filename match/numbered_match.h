@@ -1,5 +1,6 @@
 #pragma once
 #include "common/button.h"
+#include "common/globals.h"
 #include "engine/type_name.h"
 #include "match/controller.h"
 
@@ -17,14 +18,27 @@ extern const MatchKind kTwoPlayerNumbered;
 // and the drawing of clocks, scores and the move log.
 class NumberedMatch : public Controller {
  public:
-  using Controller::Controller;
+  // `side_label` names the picture of the sides' name tags, lit while that side is to move.
+  NumberedMatch(const MatchKind* kind, const char* side_label)
+      : Controller(kind), side_label_(side_label) {}
 
   void on_draw(engine::Canvas& canvas) override;
 
  protected:
   void tick() override;
   void on_end_turn(const board::Side& mover) override;
+
+ private:
+  const char* side_label_;
 };
+
+// Empties the log, the match clock, the scores and the counts of a new numbered match; the turn
+// clock is its kind's.
+void reset_match_globals(common::Globals& g);
+
+// The sidebar and board of the theme, both sides' effects with the first side to move, the
+// board, and the pieces `place_chips` puts on it.
+void lay_out_numbered_match(engine::World& world, void (*place_chips)(engine::World&));
 
 // Hands the turn to the other side in the middle of a capture sequence.
 class EndTurn : public common::Button {

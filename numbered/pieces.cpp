@@ -9,11 +9,12 @@ namespace {
 
 constexpr int kLastChip = 12;
 
-std::string square_text(int column, int row) {
-  return std::to_string(column) + "," + std::to_string(row);
-}
-
 }  // namespace
+
+std::string square_text(const board::Side& side, int column, int row) {
+  const int shift = side.log_origin - 1;
+  return std::to_string(column + shift) + "," + std::to_string(row + shift);
+}
 
 engine::Fraction capture_value(int sign, int capturing, int captured) {
   using engine::Fraction;
@@ -40,15 +41,19 @@ bool NumberedChip::may_select() const {
 
 void NumberedChip::on_press() {
   world().play_sound("snd_button");
-  world().debug(type_name(), " ", number(), " pressed on ", square_text(x_id, y_id));
+  world().debug(type_name(), " ", number(), " pressed on ", x_id, ",", y_id);
   if (may_select()) select();
 }
 
-void NumberedChip::select() {
+void NumberedChip::record_as_mover() {
   common::Globals& g = common::globals(world());
   g.*rules().first_num = number();
   g.str_name = std::string(rules().letter) + std::to_string(number()) + " ";
-  g.str_from = "-Move[" + square_text(x_id, y_id) + "]";
+  g.str_from = "-Move[" + square_text(rules(), x_id, y_id) + "]";
+}
+
+void NumberedChip::select() {
+  record_as_mover();
   run_generators(world(), board::Situation::selection, *this);
 }
 
@@ -60,7 +65,7 @@ void NumberedChip::on_arrive() {
 
 // --- lights ---------------------------------------------------------------------------------
 
-void NumberedLight::on_press() {
+void NumberedLight::carry_out() {
   auto* mover = world().get_as<NumberedChip>(parent_id);
   board::MatchHooks* match = board::match(world());
   // Once the match is over, before its result is up, nothing is played.
@@ -82,7 +87,7 @@ void NumberedLight::on_press() {
 
 void NumberedLight::write_log_line() {
   common::Globals& g = common::globals(world());
-  g.str_to = "To [" + square_text(x_id, y_id) + "]";
+  g.str_to = "To [" + square_text(*rules_, x_id, y_id) + "]";
   ++g.no_of_moves;
   g.blue_history.push_back(g.str_name + g.str_from + g.str_to);
 }
@@ -102,14 +107,18 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
     if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
   } else {
     // Never expected; scoring a chip that is not there would count a loss it did not suffer.
-    w.debug("capture: no chip to take on ", square_text(x_id, y_id), ", nothing scored");
+    w.debug("capture: no chip to take on ", x_id, ",", y_id, ", nothing scored");
   }
   mover.set_timer(0, 1);
   if (victim) w.destroy(*victim);
-  w.destroy_all(rules_->light_type);
+  board::remove_lights(w, *rules_);
   g.moves = 0;
   run_generators(w, board::Situation::continuation, mover);
-  if (g.moves == 0)
+  after_capture(mover, match);
+}
+
+void NumberedLight::after_capture(NumberedChip& /*mover*/, board::MatchHooks& match) {
+  if (common::globals(world()).moves == 0)
     match.turn_over();
   else
     match.show_end_turn_next_frame();
@@ -131,12 +140,12 @@ void NumberedLight::plain_move(NumberedChip& mover, board::MatchHooks& match) {
   world().play_sound("snd_button");
   common::globals(world()).moves = 0;
   mover.set_timer(0, 1);
-  world().destroy_all(rules_->light_type);
+  board::remove_lights(world(), *rules_);
   match.turn_over();
 }
 
 void NumberedLight::on_capture_found() {
-  const engine::Entity* sign = world().find_at(kOperator, x, y);
+  const engine::Entity* sign = world().find_at(board_->sign, x, y);
   operator_id = sign ? sign->id() : engine::kNoEntity;
 }
 
@@ -147,10 +156,10 @@ void NumberedLight::fields(engine::Fields& out) const {
 
 void register_pieces(engine::World& world) {
   world.add_type<engine::Entity>(kOperator, "operator", kSignDepth);
-  world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue);
-  world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed);
-  world.add_type<NumberedLight>(kBlueLight, "blue_light", kLightDepth, &kBlue);
-  world.add_type<NumberedLight>(kRedLight, "red_light", kLightDepth, &kRed);
+  world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue, &kTwoPlayerBoard);
+  world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed, &kTwoPlayerBoard);
+  world.add_type<NumberedLight>(kBlueLight, "blue_light", kLightDepth, &kBlue, &kTwoPlayerBoard);
+  world.add_type<NumberedLight>(kRedLight, "red_light", kLightDepth, &kRed, &kTwoPlayerBoard);
 }
 
 }  // namespace numbered

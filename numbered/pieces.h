@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 #include "board/chip.h"
 #include "board/light.h"
 #include "board/match_hooks.h"
 #include "engine/world.h"
+#include "numbered/movegen.h"
 #include "numbered/sides.h"
 
 namespace numbered {
@@ -11,15 +14,22 @@ inline constexpr int kSignDepth = 90;
 inline constexpr int kChipDepth = 50;
 inline constexpr int kLightDepth = 40;
 
-// `blue_chip` or `red_chip`: its number is its frame.
+// `blue_chip` or `red_chip`, or their twins on another numbered board: its number is its
+// frame.
 class NumberedChip : public board::Chip {
  public:
-  explicit NumberedChip(const board::Side* side) : board::Chip(side) {}
+  NumberedChip(const board::Side* side, const NumberedBoard* on) : board::Chip(side), board_(on) {}
 
   int number() const { return frame; }
+  const NumberedBoard& numbered_board() const { return *board_; }
 
   void on_press() override;
   void on_arrive() override;
+
+  // Records it as the chip that moves: its number, and the name and origin of the log line.
+  void record_as_mover();
+  // Records it and shows its lights.
+  void select();
 
   // Whether its arrival may hand the turn over: not once its side has ended the turn while it
   // still slides, since the other side's own move does that then.
@@ -27,20 +37,29 @@ class NumberedChip : public board::Chip {
 
  private:
   bool may_select() const;
-  void select();
+
+  const NumberedBoard* board_;
 };
 
-// `blue_light` or `red_light`: one destination of the selected chip.
+// `blue_light` or `red_light`, or their twins: one destination of the selected chip.
 class NumberedLight : public board::Light {
  public:
-  explicit NumberedLight(const board::Side* side) : rules_(side) {}
+  NumberedLight(const board::Side* side, const NumberedBoard* on) : rules_(side), board_(on) {}
 
-  void on_press() override;
+  void on_press() override { carry_out(); }
+  // Plays its move: the tables, the log, the slide and, for a capture, the score.
+  void carry_out();
   // A capture scores by the sign on its landing square.
   void on_capture_found() override;
   void fields(engine::Fields& out) const override;
 
   engine::EntityId operator_id = engine::kNoEntity;
+
+ protected:
+  const board::Side& rules() const { return *rules_; }
+  // After a capture, with the continuation's lights made: the turn ends when there are none;
+  // otherwise the side may go on, or end its turn with the button.
+  virtual void after_capture(NumberedChip& mover, board::MatchHooks& match);
 
  private:
   void write_log_line();
@@ -49,7 +68,11 @@ class NumberedLight : public board::Light {
   void decide_end_by_capture(board::MatchHooks& match);
 
   const board::Side* rules_;
+  const NumberedBoard* board_;
 };
+
+// The move log's text for a square, counted from the side's log origin.
+std::string square_text(const board::Side& side, int column, int row);
 
 // What a capture adds to its side's score: the capturing and the captured number combined by the
 // sign of the landing square.
