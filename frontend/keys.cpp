@@ -13,9 +13,11 @@ struct Binding {
 };
 
 // For each key, the buttons it may stand for, dialogs before what lies under them: the first
-// that is shown and active is clicked. Escape backs out (closes a dialog, pauses a match,
-// asks to quit on the main menu); Enter goes ahead; the arrows step the turn time.
+// that is shown and active is clicked. Escape backs out (closes a dialog or the credits,
+// pauses a match, asks to quit on the main menu); Enter goes ahead (Done applies the theme); the
+// arrows step the turn time.
 constexpr Binding kBindings[] = {
+    {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kResumeMulti},
     {Key::escape, match::kBackMenuMulti},
@@ -24,10 +26,13 @@ constexpr Binding kBindings[] = {
     {Key::escape, kEndGame},
     {Key::escape, kBack},
     {Key::escape, kBackCustomize},
+    {Key::escape, kBackThemeChanger},
+    {Key::escape, kBackSettings},
     {Key::enter, kHomePlay},
     {Key::enter, match::kResumeMulti},
     {Key::enter, match::kPlayAgainMulti},
     {Key::enter, kStart},
+    {Key::enter, kDone},
     {Key::left, kDecre},
     {Key::right, kIncre},
 };

@@ -8,7 +8,7 @@ namespace frontend {
 namespace {
 
 // The menu buttons the exit confirmation freezes (end_game stays active).
-constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer};
+constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer, kSettings};
 
 const engine::Placement kExitConfirmation[] = {{match::kWhite, kMidX, kMidY},
                                                {kConfirmationExit, kMidX, 175},

@@ -37,4 +37,36 @@ inline constexpr engine::TypeName kOpeNext{"ope_next"};
 inline constexpr engine::TypeName kStart{"start"};
 inline constexpr engine::TypeName kBackCustomize{"back_customize"};
 
+// The settings screen (with the menu's `back`) and the credits panel over it.
+inline constexpr engine::TypeName kSettings{"settings"};
+inline constexpr engine::TypeName kThemeChanger{"theme_changer"};
+inline constexpr engine::TypeName kSnd{"snd"};
+inline constexpr engine::TypeName kMusic{"music"};
+inline constexpr engine::TypeName kCredits{"credits"};
+inline constexpr engine::TypeName kCreditsBg{"credits_bg"};
+inline constexpr engine::TypeName kCreditsContent{"credits_content"};
+inline constexpr engine::TypeName kCreditsFront{"credits_front"};
+inline constexpr engine::TypeName kCreditsDestroy{"credits_destroy"};
+
+// The theme changer and its three sub-screens, each choice with its display and the two
+// buttons stepping it round.
+inline constexpr engine::TypeName kGameChip{"game_chip"};
+inline constexpr engine::TypeName kGameBoard{"game_board"};
+inline constexpr engine::TypeName kGameBackground{"game_background"};
+inline constexpr engine::TypeName kBackSettings{"back_settings"};
+inline constexpr engine::TypeName kDone{"done"};
+inline constexpr engine::TypeName kBackThemeChanger{"back_themechanger"};
+inline constexpr engine::TypeName kChip1Choices{"chip1_choices"};
+inline constexpr engine::TypeName kChip1Incre{"chip1_incre"};
+inline constexpr engine::TypeName kChip1Decre{"chip1_decre"};
+inline constexpr engine::TypeName kChip2Choices{"chip2_choices"};
+inline constexpr engine::TypeName kChip2Incre{"chip2_incre"};
+inline constexpr engine::TypeName kChip2Decre{"chip2_decre"};
+inline constexpr engine::TypeName kBoardChoices{"board_choices"};
+inline constexpr engine::TypeName kBoardIncre{"board_incre"};
+inline constexpr engine::TypeName kBoardDecre{"board_decre"};
+inline constexpr engine::TypeName kSidebarChoices{"sidebar_choices"};
+inline constexpr engine::TypeName kSidebarIncre{"sidebar_incre"};
+inline constexpr engine::TypeName kSidebarDecre{"sidebar_decre"};
+
 }  // namespace frontend

@@ -7,5 +7,8 @@ namespace frontend {
 void register_startup(engine::World& world);
 void register_menus(engine::World& world);
 void register_options(engine::World& world);
+void register_settings(engine::World& world);
+void register_themes(engine::World& world);
+void register_credits(engine::World& world);
 
 }  // namespace frontend

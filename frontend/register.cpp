@@ -8,6 +8,9 @@ void register_types(engine::World& world) {
   register_startup(world);
   register_menus(world);
   register_options(world);
+  register_settings(world);
+  register_themes(world);
+  register_credits(world);
 }
 
 }  // namespace frontend

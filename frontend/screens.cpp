@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "app/world.h"
 #include "common/layout.h"
 #include "frontend/names.h"
@@ -8,11 +10,58 @@
 namespace frontend {
 namespace {
 
+// A choice on a theme sub-screen: its display, with the buttons stepping it down and up
+// `spread` to its left and right.
+struct ChoiceRow {
+  engine::TypeName previous, display, next;
+  double x, y, spread;
+};
+
+// A theme sub-screen: its choices, Done under them and the way back.
+engine::ScreenDef theme_screen(const char* name, const char* backdrop,
+                               std::initializer_list<ChoiceRow> rows) {
+  engine::ScreenDef screen{name, backdrop, "", {}};
+  for (const ChoiceRow& row : rows) {
+    screen.entities.push_back({row.previous, row.x - row.spread, row.y});
+    screen.entities.push_back({row.display, row.x, row.y});
+    screen.entities.push_back({row.next, row.x + row.spread, row.y});
+  }
+  screen.entities.push_back({kDone, kMidX, 425});
+  screen.entities.push_back({kBackThemeChanger, 40, 40});
+  return screen;
+}
+
 // Every screen: its two backdrop layers and its entities in creation order.
 const engine::ScreenDef kScreens[] = {
     {kStartScreen, "bg_splash", "", {{kSplashNull, 0, 0}}},
     {"rm_home", "bg_home", "", {{kLogo, kMidX, 170}, {kHomePlay, kMidX, 330}}},
-    {"rm_menu", "bg_menu", "", {{kMultiPlayer, kMidX, 220}, {kEndGame, kMidX, 390}}},
+    {"rm_menu",
+     "bg_menu",
+     "",
+     {{kMultiPlayer, kMidX, 220}, {kSettings, kMidX, 290}, {kEndGame, kMidX, 390}}},
+    {"rm_settings",
+     "bg_settings",
+     "",
+     {{kSnd, 520, 180},
+      {kMusic, 520, 250},
+      {kThemeChanger, 290, 350},
+      {kCredits, 510, 350},
+      {kBack, 40, 40}}},
+    {"rm_theme_changer",
+     "bg_theme_changer",
+     "",
+     {{kGameChip, kMidX, 190},
+      {kGameBoard, kMidX, 260},
+      {kGameBackground, kMidX, 330},
+      {kBackSettings, 40, 40}}},
+    // Player 1's chip set beside player 2's.
+    theme_screen("rm_game_chips", "bg_game_chips",
+                 {{kChip1Decre, kChip1Choices, kChip1Incre, 220, 262, 125},
+                  {kChip2Decre, kChip2Choices, kChip2Incre, 580, 262, 125}}),
+    theme_screen("rm_game_board", "bg_game_board",
+                 {{kBoardDecre, kBoardChoices, kBoardIncre, kMidX, 260, 185}}),
+    theme_screen("rm_game_background", "bg_game_background",
+                 {{kSidebarDecre, kSidebarChoices, kSidebarIncre, kMidX, 260, 185}}),
     {"rm_multi_choice",
      "bg_multi_choice",
      "",

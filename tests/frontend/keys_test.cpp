@@ -18,6 +18,10 @@ const KeyCase kScreenKeys[] = {
     {"rm_home", Key::enter, "rm_menu"},
     {"rm_multi_choice", Key::escape, "rm_menu"},
     {"rm_customize", Key::escape, "rm_multi_choice"},
+    {"rm_settings", Key::escape, "rm_menu"},
+    {"rm_theme_changer", Key::escape, "rm_settings"},
+    {"rm_game_chips", Key::escape, "rm_theme_changer"},
+    {"rm_game_board", Key::enter, "rm_theme_changer"},
 };
 
 TEST_F(Keys, ActLikeAClickOnTheButtonTheyStandFor) {
@@ -52,6 +56,16 @@ TEST_F(Keys, EscapeOnTheMenuOpensAndClosesTheExitConfirmation) {
   EXPECT_EQ(world->count(frontend::kConfirmationExit), 0);
   EXPECT_FALSE(world->ended());
   EXPECT_EQ(world->count(frontend::kMultiPlayer), 1);
+}
+
+TEST_F(Keys, EscapeClosesTheCreditsBeforeLeavingTheSettings) {
+  open("rm_settings");
+  click("credits");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_settings");
+  EXPECT_EQ(world->count(frontend::kCreditsContent), 0);
+  EXPECT_NE(world->first(frontend::kBack), nullptr);
 }
 
 TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {

@@ -17,6 +17,16 @@ const Edge kGraph[] = {
     {"rm_customize", "back_customize", "rm_multi_choice"},
     {"rm_customize", "start", "rm_game"},
     {"rm_multi_choice", "classic", "rm_game"},
+    {"rm_menu", "settings", "rm_settings"},
+    {"rm_settings", "back", "rm_menu"},
+    {"rm_settings", "theme_changer", "rm_theme_changer"},
+    {"rm_theme_changer", "back_settings", "rm_settings"},
+    {"rm_theme_changer", "game_chip", "rm_game_chips"},
+    {"rm_theme_changer", "game_board", "rm_game_board"},
+    {"rm_theme_changer", "game_background", "rm_game_background"},
+    {"rm_game_chips", "back_themechanger", "rm_theme_changer"},
+    {"rm_game_board", "done", "rm_theme_changer"},
+    {"rm_game_background", "back_themechanger", "rm_theme_changer"},
 };
 
 using Navigation = FrontEnd;
@@ -35,10 +45,10 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
 TEST_F(Navigation, TheMenuOffersOnlyButtonsThatLeadSomewhere) {
   open("rm_menu");
   for (const engine::Entity* e : world->all_entities())
-    for (const char* absent : {"singleplayer", "settings", "tuts", "leaderboards"})
+    for (const char* absent : {"singleplayer", "tuts", "leaderboards"})
       EXPECT_NE(e->type_name(), absent);
-  EXPECT_NE(world->first(frontend::kMultiPlayer), nullptr);
-  EXPECT_NE(world->first(frontend::kEndGame), nullptr);
+  for (engine::TypeName present : {frontend::kMultiPlayer, frontend::kSettings, frontend::kEndGame})
+    EXPECT_NE(world->first(present), nullptr) << present.name();
 }
 
 struct Growth {
@@ -51,7 +61,8 @@ const Growth kGrowths[] = {
     {"rm_home", "home_play", 1.25},   {"rm_menu", "multiplayer", 1.25},
     {"rm_menu", "end_game", 1.05},    {"rm_multi_choice", "customize", 1.25},
     {"rm_customize", "incre", 1.25},  {"rm_customize", "decre", 1.25},
-    {"rm_game", "pause_multi", 1.05},
+    {"rm_game", "pause_multi", 1.05}, {"rm_settings", "snd", 1.25},
+    {"rm_settings", "credits", 1.25}, {"rm_game_chips", "chip2_decre", 1.25},
 };
 
 TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
@@ -132,6 +143,7 @@ TEST_F(ExitConfirmation, FreezesTheMenuUnderItsDialog) {
   open("rm_menu");
   click("end_game");
   EXPECT_EQ(world->count(frontend::kMultiPlayer), 0);
+  EXPECT_EQ(world->count(frontend::kSettings), 0);
   const struct {
     const char* type;
     double y;
@@ -158,6 +170,7 @@ TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
   click("no");
   for (const char* gone : {"white", "confirmation_exit", "yes", "no"})
     EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
+  EXPECT_EQ(world->count(frontend::kSettings), 1);
   click("multiplayer");
   EXPECT_EQ(world->screen(), "rm_multi_choice");
 }

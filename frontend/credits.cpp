@@ -1,0 +1,55 @@
+#include "frontend/names.h"
+#include "frontend/parts.h"
+
+namespace frontend {
+namespace {
+
+// Everything on the settings screen that could react under the panel.
+constexpr engine::TypeName kSettingsButtons[] = {kBack, kThemeChanger, kSnd, kMusic, kCredits};
+
+// The backdrop, the scrolling credits, the frame over them and the close button, in the
+// order they are drawn.
+const engine::Placement kPanel[] = {{kCreditsContent, kMidX, 475},
+                                    {kCreditsBg, kMidX, kMidY},
+                                    {kCreditsFront, kMidX, kMidY},
+                                    {kCreditsDestroy, 752, 32}};
+
+constexpr int kBgDepth = kOverlayDepth;
+constexpr int kContentDepth = kBgDepth - 1;
+constexpr int kFrontDepth = kBgDepth - 2;
+constexpr int kCloseDepth = kBgDepth - 3;
+
+constexpr double kScrollSpeed = 2;  // pixels a frame, upward
+
+// Scrolls up from the moment it appears; once wholly off the top it comes in again from
+// below the bottom edge.
+class CreditsContent : public engine::Entity {
+ public:
+  void on_create() override { set_vertical_wrap_speed(-kScrollSpeed); }
+};
+
+void open_credits(engine::World& world) {
+  place(world, kPanel);
+  for (engine::TypeName type : kSettingsButtons) world.deactivate(type);
+}
+
+// The settings screen comes back anew, so the rest of the panel goes with the old one.
+void close_credits(engine::World& world) {
+  world.destroy_all(kCreditsContent);
+  for (engine::TypeName type : kSettingsButtons) world.activate(type);
+}
+
+const ButtonDef kCreditsButtons[] = {{kCredits, open_credits}};
+const ButtonDef kCloseButton[] = {{kCreditsDestroy, close_credits, "rm_settings"}};
+
+}  // namespace
+
+void register_credits(engine::World& world) {
+  add_buttons(world, kCreditsButtons, kMenuDepth);
+  world.add_type<engine::Entity>(kCreditsBg, kCreditsBg.name(), kBgDepth);
+  world.add_type<CreditsContent>(kCreditsContent, kCreditsContent.name(), kContentDepth);
+  world.add_type<engine::Entity>(kCreditsFront, kCreditsFront.name(), kFrontDepth);
+  add_buttons(world, kCloseButton, kCloseDepth);
+}
+
+}  // namespace frontend

@@ -1,0 +1,136 @@
+#include "numbered/pieces.h"
+#include "numbered/sides.h"
+#include "tests/frontend/fixture.h"
+#include "tests/numbered/fixture.h"
+
+namespace frontend_test {
+namespace {
+
+struct Stepping {
+  const char* screen;
+  const char* button;
+  int common::Globals::*choice;
+  int from, to;
+  const char* display;
+};
+
+// Each choice's ring, at both of its ends and in the middle.
+const Stepping kSteps[] = {
+    {"rm_game_chips", "chip1_incre", &common::Globals::achips1, 3, 1, "chip1_choices"},
+    {"rm_game_chips", "chip1_incre", &common::Globals::achips1, 1, 2, "chip1_choices"},
+    {"rm_game_chips", "chip1_decre", &common::Globals::achips1, 1, 3, "chip1_choices"},
+    {"rm_game_chips", "chip2_incre", &common::Globals::achips2, 3, 1, "chip2_choices"},
+    {"rm_game_chips", "chip2_decre", &common::Globals::achips2, 2, 1, "chip2_choices"},
+    {"rm_game_board", "board_decre", &common::Globals::aboard, 1, 2, "board_choices"},
+    {"rm_game_board", "board_incre", &common::Globals::aboard, 2, 1, "board_choices"},
+    {"rm_game_background", "sidebar_incre", &common::Globals::asidebar, 1, 2, "sidebar_choices"},
+    {"rm_game_background", "sidebar_decre", &common::Globals::asidebar, 1, 2, "sidebar_choices"},
+};
+
+class Themes : public FrontEnd {
+ protected:
+  // The picture ids the game reads, in one line.
+  std::string applied() {
+    const common::Globals& g = globals();
+    std::string ids;
+    for (int id : {g.chips1, g.chips1_dama, g.chips2, g.chips2_dama, g.board, g.sidebar})
+      ids += std::to_string(id) + " ";
+    return ids;
+  }
+};
+
+TEST_F(Themes, SteppingWalksTheRingAndShowsTheChoiceButAppliesNothing) {
+  for (const Stepping& s : kSteps) {
+    SCOPED_TRACE(std::string(s.button) + " from " + std::to_string(s.from));
+    launch();
+    globals().*s.choice = s.from;
+    world->queue_goto(s.screen);
+    run(1);
+    EXPECT_EQ(entity(s.display).frame, s.from);
+    const std::string applied_before = applied();
+    world->take_sounds_started();
+    click(s.button);
+    EXPECT_EQ(globals().*s.choice, s.to);
+    EXPECT_EQ(entity(s.display).frame, s.to);
+    EXPECT_EQ(applied(), applied_before);
+    EXPECT_EQ(clicks_heard(), 1);
+  }
+}
+
+TEST_F(Themes, ChoosingTheSameSetForBothSidesIsAllowed) {
+  open("rm_game_chips");
+  click("chip1_incre");
+  click("chip2_incre");
+  click("done");
+  EXPECT_EQ(world->screen(), "rm_theme_changer");
+  EXPECT_EQ(globals().chips1, 77);
+  EXPECT_EQ(globals().chips2, 84);
+}
+
+TEST_F(Themes, BackLeavesTheChoiceOnShowUnappliedUntilALaterDoneOnAnySubScreen) {
+  open("rm_game_board");
+  click("board_incre");
+  click("back_themechanger");
+  EXPECT_EQ(world->screen(), "rm_theme_changer");
+  click("game_board");
+  EXPECT_EQ(entity("board_choices").frame, 2);
+
+  world->queue_goto("rm_game");
+  run(1);
+  EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(3));
+
+  world->queue_goto("rm_game_chips");
+  run(1);
+  click("done");
+  world->queue_goto("rm_game");
+  run(1);
+  EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(4));
+  EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(1));
+}
+
+TEST_F(Themes, DoneAppliesTheSidebarToTheNextMatch) {
+  open("rm_game_background");
+  click("sidebar_incre");
+  click("done");
+  world->queue_goto("rm_game");
+  run(1);
+  EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(2));
+}
+
+// Applied to a real match: the men and a chip crowned in it wear the chosen set.
+class ThemedMatch : public numbered_test::Match {
+ protected:
+  void click_button(const char* type) {
+    const engine::Entity* button = world->first(world->type_named(type));
+    ASSERT_NE(button, nullptr) << type;
+    click(button->x, button->y);
+  }
+};
+
+TEST_F(ThemedMatch, PlayerTwoSetTwoAndDoneDressTheNextMatch) {
+  world->queue_goto("rm_game_chips");
+  run(1);
+  click_button("chip2_incre");
+  click_button("done");
+  enter_match();
+
+  const engine::PictureRef man = world->pictures().sprite_by_id(84);
+  EXPECT_EQ(world->count(numbered::kRedChip), 12);
+  world->each(numbered::kRedChip, [&](engine::Entity& chip) { EXPECT_EQ(chip.picture, man); });
+  world->each(numbered::kBlueChip, [&](engine::Entity& chip) {
+    EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(75));
+  });
+
+  clear_chips();
+  g().turn = 0;
+  auto& chip = place(numbered::kRed, {2, 2}, 4);
+  EXPECT_EQ(chip.picture, man);
+  press({2, 2});
+  press({3, 1});
+  settle();
+  EXPECT_EQ(chip.is_dama, 1);
+  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(85));
+}
+
+}  // namespace
+}  // namespace frontend_test
