@@ -21,6 +21,7 @@ struct ButtonDef {
   bool clicks = true;
 };
 
+// A button whose behaviour is one row of a button table.
 class TableButton : public Button {
  public:
   explicit TableButton(ButtonDef def) : Button(def.growth, def.clicks), def_(def) {}

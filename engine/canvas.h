@@ -27,6 +27,7 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
+// What one frame draws, as a list of commands in drawing order; the platform or a test reads it.
 class Canvas {
  public:
   void clear() { commands_.clear(); }

@@ -29,6 +29,7 @@ struct Particle {
   int age = 0, life = 1;
 };
 
+// Particles of one drawing depth: bursts add them, every frame moves and ages them.
 class ParticleSystem {
  public:
   ParticleSystem(int depth, EntityId order) : depth_(depth), order_(order) {}

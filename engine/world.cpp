@@ -41,7 +41,9 @@ TypeId World::type_named(std::string_view name) const {
   return it->second;
 }
 
+// A screen naming a type that does not exist fails when it is added, at start-up.
 void World::add_screen(ScreenDef screen) {
+  for (const Placement& p : screen.entities) type_id(p.type);
   std::string name = screen.name;
   screens_[std::move(name)] = std::move(screen);
 }

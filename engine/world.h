@@ -61,6 +61,9 @@ struct SoundStarted {
   bool loop = false;
 };
 
+// The game's whole running state: entity types and their entities, screens, timers, motion,
+// particles, sounds, the globals and the random generator. It runs the frames in the order the
+// game relies on and knows nothing of windows or devices.
 class World {
  public:
   explicit World(PictureTable pictures);

@@ -1,6 +1,5 @@
 #include <initializer_list>
 
-#include "app/world.h"
 #include "common/layout.h"
 #include "frontend/names.h"
 #include "frontend/register.h"

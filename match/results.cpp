@@ -15,6 +15,7 @@ constexpr double kScoreLineY = 200;
 constexpr Point kPlayAgainAt{280, 290};
 constexpr Point kBackToMenuAt{520, 290};
 
+// The translucent white laid under every dialog and result.
 class Overlay : public engine::Entity {
  public:
   void on_create() override { alpha = 0.8; }

@@ -248,4 +248,17 @@ TEST_F(WorldTest, DrawingOrderIsDepthThenCreation) {
   (void)middle;
 }
 
+TEST(WorldTypes, ANameNoTypeHasIsAnErrorNotANoOp) {
+  World world{engine::PictureTable::parse(kTable)};
+  world.add_type<Entity>(kProbe, "box", 0);
+  constexpr engine::TypeName kMisspelt{"prbe"};
+  EXPECT_THROW(world.count(kMisspelt), std::logic_error);
+  EXPECT_THROW(world.create(kMisspelt, 0, 0), std::logic_error);
+  EXPECT_THROW(world.destroy_all(kMisspelt), std::logic_error);
+  EXPECT_THROW(world.deactivate(kMisspelt), std::logic_error);
+  EXPECT_THROW(world.add_type<Entity>(kProbe, "box", 0), std::logic_error);
+  EXPECT_THROW(world.add_screen({"bad", "", "", {{kMisspelt, 0, 0}}}), std::logic_error);
+  EXPECT_EQ(world.count(kProbe), 0);
+}
+
 }  // namespace

@@ -273,3 +273,24 @@ TEST_F(Moves, APressOutOfTurnOrOnAChipWithoutMovesOnlyClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sign under (6, 5) is ÷: scoring a chip that is not there would divide by zero.
+TEST_F(Moves, ACaptureWhoseChipIsGoneScoresNothingAndPlaysOn) {
+  place(kBlue, {4, 3}, 5);
+  numbered::NumberedChip& victim = place(kRed, {5, 4}, 3);
+  press({4, 3});
+  numbered::NumberedLight* capture = light_at(numbered::kBlueLight, {6, 5});
+  ASSERT_NE(capture, nullptr);
+  place(kRed, {1, 8}, 9);  // so the other side can answer
+  victim.destroy();
+  ASSERT_NO_THROW(press({6, 5}));
+  EXPECT_EQ(g().p1_score, 0);
+  EXPECT_EQ(g().p2_chip_eaten, 0);
+  EXPECT_EQ(g().grid[5][6], kBlue.code);
+  run(60);
+  EXPECT_EQ(g().turn, kRed.turn);
+}
+
+}  // namespace
