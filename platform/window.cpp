@@ -20,9 +20,9 @@ constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
 // Finished art is uploaded until this much of a frame has gone; the rest waits a frame.
 constexpr std::chrono::milliseconds kUploadBudget{8};
-// The layer grows to take in steady drawing only when it gains at least this many commands,
-// so drawing that settles a little at a time does not rebuild it every frame.
-constexpr size_t kLayerGrowth = 8;
+// The layer holds what has not changed over this many frames shown, so the chips that move
+// now and then stay out of it rather than rebuilding it each time.
+constexpr long kFramesToSettle = 120;
 
 // Premultiplied pixels to straight alpha, as SDL's blending expects.
 void unpremultiply(Image& image) {
@@ -172,10 +172,12 @@ void Window::update_view() {
 }
 
 // Art for the old scale still queued is of no use now; what is shown is asked for again as it
-// is drawn.
+// is drawn, the layer's too.
 void Window::set_art_scale(double scale) {
   worker_->drop_queued();
   pending_.clear();
+  layer_stale_ = true;
+  stale_ = true;
   art_scale_ = scale;
   texts_raster_.set_pixel_scale(scale);
 }
@@ -271,7 +273,11 @@ void Window::install(const PictureKey& key, Image image) {
   Art& art = pictures_art_[key];
   if (art.texture) {
     SDL_DestroyTexture(art.texture);
-    ++art_version_;
+    if (layer_uses([&key](const engine::DrawCommand& c) {
+          return c.kind != engine::DrawCommand::Kind::text && c.picture == key.first &&
+                 c.frame == key.second;
+        }))
+      layer_stale_ = true;
     stale_ = true;
   }
   art = {make_texture(std::move(image)), art_scale_};
@@ -315,7 +321,11 @@ const Window::Art& Window::text(engine::Font font, const std::string& text, engi
   unpremultiply(image);
   if (it != texts_.end()) {
     SDL_DestroyTexture(it->second.texture);
-    ++art_version_;
+    if (layer_uses([&](const engine::DrawCommand& c) {
+          return c.kind == engine::DrawCommand::Kind::text && c.font == font && c.text == text &&
+                 c.color == color;
+        }))
+      layer_stale_ = true;
   }
   Art& art = texts_[key];
   art = {make_texture(std::move(image)), art_scale_};
@@ -384,7 +394,11 @@ void Window::draw(const engine::DrawCommand& c) {
   SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
   SDL_SetTextureColorMod(t, static_cast<Uint8>(c.color >> 16), static_cast<Uint8>(c.color >> 8),
                          static_cast<Uint8>(c.color));
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.angle, nullptr, SDL_FLIP_NONE);
+  // The software renderer's rotating copy makes a rotated surface first, even for no angle.
+  if (c.angle == 0)
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.angle, nullptr, SDL_FLIP_NONE);
 }
 
 void Window::draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to) {
@@ -394,9 +408,14 @@ void Window::draw_all(const std::vector<engine::DrawCommand>& commands, size_t f
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+template <class Match>
+bool Window::layer_uses(Match&& match) const {
+  return std::any_of(layer_commands_.begin(), layer_commands_.end(), match);
+}
+
 bool Window::layer_holds(const std::vector<engine::DrawCommand>& commands) const {
-  return layer_ && layer_version_ == art_version_ && layer_w_ == output_w_ &&
-         layer_h_ == output_h_ && layer_commands_.size() <= commands.size() &&
+  return layer_ && !layer_stale_ && layer_w_ == output_w_ && layer_h_ == output_h_ &&
+         layer_commands_.size() <= commands.size() &&
          std::equal(layer_commands_.begin(), layer_commands_.end(), commands.begin());
 }
 
@@ -412,13 +431,28 @@ void Window::rebuild_layer(const std::vector<engine::DrawCommand>& commands, siz
     if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
   }
   layer_commands_.clear();
-  layer_version_ = -1;
+  layer_stale_ = true;
   if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return;
   paint_table();
   draw_all(commands, 0, count);
   SDL_SetRenderTarget(renderer_, nullptr);
   layer_commands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
-  layer_version_ = art_version_;
+  layer_stale_ = false;
+}
+
+// Notes which commands changed in this frame and returns how many at the front have held
+// still long enough for the layer: kFramesToSettle frames, or since the whole frame last
+// changed (a new screen), whichever is shorter.
+size_t Window::settle(size_t count, size_t steady) {
+  ++frames_shown_;
+  if (steady == 0) whole_change_ = frames_shown_;
+  changed_in_.resize(count);
+  std::fill(changed_in_.begin() + static_cast<std::ptrdiff_t>(steady), changed_in_.end(),
+            frames_shown_);
+  const long age = std::clamp(frames_shown_ - whole_change_, 1L, kFramesToSettle);
+  return static_cast<size_t>(std::find_if(changed_in_.begin(), changed_in_.end(),
+                                          [&](long frame) { return frame > frames_shown_ - age; }) -
+                             changed_in_.begin());
 }
 
 bool Window::present(const engine::Canvas& canvas) {
@@ -429,8 +463,8 @@ bool Window::present(const engine::Canvas& canvas) {
   const size_t steady = static_cast<size_t>(
       std::mismatch(commands.begin(), commands.end(), shown_.begin(), shown_.end()).first -
       commands.begin());
-  if (!layer_holds(commands) || steady >= layer_commands_.size() + kLayerGrowth)
-    rebuild_layer(commands, steady);
+  const size_t settled = settle(commands.size(), steady);
+  if (!layer_holds(commands) || settled > layer_commands_.size()) rebuild_layer(commands, settled);
   stale_ = false;
   shown_ = commands;
   if (layer_holds(commands))

@@ -85,6 +85,9 @@ class Window {
   const Art& text(engine::Font font, const std::string& text, engine::Rgb color);
   void draw(const engine::DrawCommand& c);
   void draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to);
+  template <class Match>
+  bool layer_uses(Match&& match) const;
+  size_t settle(size_t count, size_t steady);
   bool layer_holds(const std::vector<engine::DrawCommand>& commands) const;
   void rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count);
   void clear_textures();
@@ -102,13 +105,14 @@ class Window {
   std::map<TextKey, Art> texts_;
   // Art asked of the worker at art_scale_.
   PendingArt pending_;
-  // Bumped whenever a texture is replaced, which makes the layer stale.
-  int art_version_ = 0;
   // The layer: the whole output with the first layer_commands_ of a frame drawn on it.
   SDL_Texture* layer_ = nullptr;
   std::vector<engine::DrawCommand> layer_commands_;
-  int layer_version_ = -1;
+  bool layer_stale_ = true;  // art it was drawn with has been replaced
   int layer_w_ = 0, layer_h_ = 0;
+  // For each command of the frame shown, the frame it last changed in; counted in frames shown.
+  std::vector<long> changed_in_;
+  long frames_shown_ = 0, whole_change_ = 0;
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   std::vector<engine::DrawCommand> shown_;
