@@ -37,8 +37,23 @@ TEST(RecorderTest, WritesWhatThePlayerDidFrameForFrame) {
 }
 
 TEST(RecorderTest, ReportsAFileItCannotWrite) {
+  app::Recorder missing;
+  EXPECT_FALSE(missing.open("/no/such/folder/x.script", 1));
+  app::Recorder full;  // opens, but nothing reaches it
+  EXPECT_FALSE(full.open("/dev/full", 1));
+  EXPECT_FALSE(full.frame({{Kind::press, 1, 1, {}}}));
+  EXPECT_FALSE(full.finish());
+}
+
+// A run that is killed leaves everything played up to its last frame.
+TEST(RecorderTest, EachFrameReachesTheFileAsItIsPlayed) {
+  const std::string path = testing::TempDir() + "numbrel_record_live.script";
   app::Recorder recorder;
-  EXPECT_FALSE(recorder.open("/no/such/folder/x.script", 1));
+  ASSERT_TRUE(recorder.open(path, 7));
+  ASSERT_TRUE(recorder.frame({}));
+  ASSERT_TRUE(recorder.frame({{Kind::press, 10, 20, {}}}));
+  EXPECT_EQ(read(path), "# Recorded play. Replay it with: numbrel --seed 7 --script " + path +
+                            "\nwait 1\npress 10 20\n");
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // in the sanitizer's runtime
+#else
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -80,6 +86,17 @@ TEST(SessionTest, RunsThatEndAsTheyShouldExitWithZero) {
   EXPECT_EQ(played.polls, 20);
 }
 
+// Only a script's dump lists the sounds started; a player's game keeps none of them.
+TEST(SessionTest, APlayersGameKeepsNoListOfSoundsStarted) {
+  FakeWindow window;
+  window.closed_at_poll = 5;
+  auto world = app::make_world();
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(app::run_session(app::Options{}, *world, window, {in, out, err}), 0) << err.str();
+  EXPECT_TRUE(world->take_sounds_started().empty());  // not even the music of frame 0
+}
+
 TEST(SessionTest, SurroundingsThatFailAreReportedInOneLine) {
   const std::string folder = testing::TempDir();
   FakeWindow no_display;
@@ -105,11 +122,13 @@ TEST(SessionTest, SurroundingsThatFailAreReportedInOneLine) {
   }
 }
 
-long resident_kib() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
+// Bytes the program holds on the heap now.
+std::size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
 }
 
 // Every press of the turn-time arrow starts a sound; without a dump nothing may pile up.
@@ -119,15 +138,16 @@ TEST(SessionTest, ALongHeadlessRunWithoutDumpsKeepsItsMemoryFlat) {
   for (int i = 0; i < kClicks; ++i) script += "click 480 298\n";
   script += "dump\n";
   FakeWindow window;  // a window nobody touches, which notes the memory in use as it runs
-  long early = -1, late = -1;
+  std::size_t early = 0, late = 0;
   window.on_present = [&](long frame) {
-    if (frame == 20'000) early = resident_kib();
-    if (frame == 2 * kClicks) late = resident_kib();
+    if (frame == 20'000) early = heap_in_use();
+    if (frame == 2 * kClicks) late = heap_in_use();
   };
   const Outcome r = run(window, scripted("-"), script);
   ASSERT_EQ(r.status, 0) << r.err;
-  ASSERT_GT(early, 0);
-  EXPECT_LT(late - early, 1024) << "KiB grown over " << 2 * kClicks - 20'000 << " frames";
+  ASSERT_GT(early, 0u);
+  EXPECT_LT(static_cast<double>(late) - static_cast<double>(early), 64 * 1024)
+      << "bytes grown over " << 2 * kClicks - 20'000 << " frames";
   const auto dump = nlohmann::json::parse(r.out);
   EXPECT_EQ(dump["sounds"].size(), app::ScriptRunner::kMaxSoundsKept);  // the latest only
   EXPECT_EQ(dump["sounds"].back()["sound"], "snd_button");
