@@ -34,8 +34,10 @@ constexpr Range kPictureId{0, 1'000};
 constexpr Range kDifficulty{0, 3};  // 0 until one is chosen
 
 // Scores stay within a bound that captures cannot carry past what a Fraction holds exactly,
-// with at most six decimal places' worth of denominator.
-constexpr std::int64_t kScoreBound = 1'000'000'000;
+// with at most six decimal places' worth of denominator: capture values have denominators
+// dividing 27720 (every number up to 12), so a score's denominator stays below 2.8e10 and its
+// numerator below 2.8e18.
+constexpr std::int64_t kScoreBound = 100'000'000;
 constexpr std::int64_t kLargestDenominator = 1'000'000;
 
 struct Field {

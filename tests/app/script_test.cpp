@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/world.h"
+#include "common/globals.h"
 #include "frontend/register.h"
 #include "tests/support/scenario.h"
 
@@ -45,8 +46,8 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
       {"set grid 1", "cannot set 'grid'"},
       {"set blue_history x", "cannot set 'blue_history'"},
       {"set p1_score 9223372036854775807", "cannot set 'p1_score'"},
-      {"set p1_score 1000000001", "cannot set 'p1_score'"},
-      {"set p2_score -1000000000.5", "cannot set 'p2_score'"},
+      {"set p1_score 100000001", "cannot set 'p1_score'"},
+      {"set p2_score -100000000.5", "cannot set 'p2_score'"},
       {"set p1_score 1e13", "cannot set 'p1_score'"},
       {"set p1_score 1e300", "cannot set 'p1_score'"},
       {"set p1_score nan", "cannot set 'p1_score'"},
@@ -213,7 +214,7 @@ TEST(ScriptTest, SetTakesEveryKindOfGlobalAndTheDumpShowsItBack) {
       {"p2_score", "9/3", 3},  // a whole fraction is an integer
       {"score1", "2.5", 2.5},
       {"score2", "0.1234567", 0.123457},  // decimals keep six places
-      {"score3", "-1000000000", -1000000000},
+      {"score3", "-100000000", -100000000},
       {"newscore", "0.0", 0},
       {"str_name", "B7 -Move", "B7 -Move"},
       {"str_from", "\xc3\xa9t\xc3\xa9 \xe2\x88\x92 \xf0\x9f\x8e\xb2",
@@ -258,16 +259,26 @@ TEST(ScriptTest, EveryGlobalTakesBackTheValueItDumps) {
   EXPECT_EQ(after.dumps.at(0)["globals"], before.dumps.at(0)["globals"]);
 }
 
-// Captures on a score at its bound stay exact: 1000000000 + 7 + 2.
+// The worst score `set` allows, a whole match of the worst captures later, is still exact.
+TEST(ScriptTest, TheScoreBoundLeavesRoomForEveryCapture) {
+  auto world = app::make_world();
+  ASSERT_TRUE(world->globals()->set("p1_score", "-99998299999999/999983"));  // 999983 is prime
+  engine::Fraction score = common::globals(*world).p1_score;
+  for (int a = 1; a <= 12; ++a)
+    for (int b = 1; b <= 12; ++b) score = score - engine::Fraction(a, b) - engine::Fraction(a * b);
+  EXPECT_LT(score, engine::Fraction(-100'000'000));
+}
+
+// Captures on a score at its bound stay exact: 100000000 + 7 + 2.
 TEST(ScriptTest, AScoreAtItsBoundStaysExactThroughACapture) {
   const auto result = run_script_text(
-      "wait 1\ngoto rm_game\nwait 1\nset p1_score 1000000000\n"
+      "wait 1\ngoto rm_game\nwait 1\nset p1_score 100000000\n"
       "click 235 325\nclick 285 275\nwait 60\n"  // 7 from (4,3) to (5,4)
       "click 185 175\nclick 235 225\nwait 60\n"  // 2 from (3,6) to (4,5)
       "click 285 275\nclick 185 175\nwait 60\n"  // 7 takes the 2 on a + square
       "dump\n");
   ASSERT_EQ(result.status, 0) << result.errors;
-  EXPECT_EQ(result.dumps.at(0)["globals"]["p1_score"], 1000000009);
+  EXPECT_EQ(result.dumps.at(0)["globals"]["p1_score"], 100000009);
   EXPECT_EQ(result.dumps.at(0)["globals"]["p2_chip_eaten"], 1);
 }
 
