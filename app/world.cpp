@@ -8,6 +8,7 @@
 #include "frontend/register.h"
 #include "match/register.h"
 #include "numbered/register.h"
+#include "opponent/pieces.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ std::unique_ptr<engine::World> make_world() {
   world->set_globals(std::make_unique<common::Globals>());
   board::register_types(*world);
   numbered::register_types(*world);
+  opponent::register_types(*world);
   match::register_types(*world);
   frontend::register_types(*world);
   frontend::add_screens(*world);

@@ -5,12 +5,12 @@
 
 namespace board {
 
-bool offers_plain(const Policy& policy, const common::Globals& g) {
+bool offers_plain(const Policy& policy, int dama_restrict_eat) {
   switch (policy.plain) {
     case Plain::always:
       return true;
     case Plain::unless_compulsory:
-      return g.dama_restrict_eat == 0;
+      return dama_restrict_eat == 0;
     case Plain::never:
       return false;
   }
@@ -82,7 +82,7 @@ void scan(engine::World& world, const Generator& generator, int column, int row,
   common::Globals& g = common::globals(world);
   const Side& side = *generator.side;
   const Policy& policy = generator.policy;
-  const bool plain = offers_plain(policy, g);
+  const bool plain = offers_plain(policy, g.dama_restrict_eat);
   for (const Destination& d :
        walk(g.grid, side.code, column, row, generator.step, policy.reach, policy.landing)) {
     if (!d.capture) {

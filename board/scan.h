@@ -65,8 +65,8 @@ struct CallOrder {
   std::array<const Generator*, 4> routines;
 };
 
-// Whether a generator with this policy offers plain moves now.
-bool offers_plain(const Policy& policy, const common::Globals& g);
+// Whether a generator with this policy offers plain moves, by `global.dama_restrict_eat`.
+bool offers_plain(const Policy& policy, int dama_restrict_eat);
 
 // The lights of a side on the board, plain and capture.
 int count_lights(const engine::World& world, const Side& side);

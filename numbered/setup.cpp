@@ -33,8 +33,8 @@ Layout layout(int index) {
   return table;
 }
 
-Layout choose_layout(engine::World& world) {
-  if (common::globals(world).operator_mode != kRandom) return call_operator();
+Layout choose_layout(engine::World& world, bool random) {
+  if (!random) return call_operator();
   using Routine = Layout (*)();
   constexpr Routine kRandomLayouts[] = {call_operator1, call_operator2, call_operator3,
                                         call_operator4};
@@ -43,8 +43,8 @@ Layout choose_layout(engine::World& world) {
   return kRandomLayouts[drawn - 1]();
 }
 
-Numbers choose_numbers(engine::World& world) {
-  if (common::globals(world).chip_mode != kRandom) return kFixedNumbers;
+Numbers choose_numbers(engine::World& world, bool random) {
+  if (!random) return kFixedNumbers;
   return random_numbers(world.random());
 }
 
@@ -89,16 +89,22 @@ Numbers random_numbers(engine::Random& random) {
 }
 
 void create_chips(engine::World& world) {
+  const common::Globals& g = common::globals(world);
+  place_numbered_board(world, {kOperator, &kBlue, &kRed, g.operator_mode == kRandom,
+                               g.chip_mode == kRandom});
+}
+
+void place_numbered_board(engine::World& world, const Setup& setup) {
   world.random().reseed_from_clock();
-  const Layout signs = choose_layout(world);
-  const Numbers numbers = choose_numbers(world);
+  const Layout signs = choose_layout(world, setup.random_layout);
+  const Numbers numbers = choose_numbers(world, setup.random_numbers);
   size_t front = 0, back = numbers.size();
   for (int row = 1; row <= board::kRows; ++row) {
     for (int column : playable_columns(row)) {
       const board::Square& at = board::square(world, column, row);
-      world.create(kOperator, at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
-      if (row <= 3) place_chip(world, kBlue, at, numbers[front++]);
-      if (row >= 6) place_chip(world, kRed, at, numbers[--back]);
+      world.create(setup.sign, at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
+      if (row <= 3) place_chip(world, *setup.first, at, numbers[front++]);
+      if (row >= 6) place_chip(world, *setup.second, at, numbers[--back]);
     }
   }
 }

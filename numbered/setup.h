@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 
+#include "board/side.h"
 #include "engine/random.h"
+#include "engine/type_name.h"
 #include "engine/world.h"
 
 namespace numbered {
@@ -24,8 +26,21 @@ using Numbers = std::array<int, 12>;
 inline constexpr Numbers kFixedNumbers{12, 9, 5, 3, 1, 4, 11, 8, 10, 7, 2, 6};
 Numbers random_numbers(engine::Random& random);
 
-// Places the 32 signs and the 24 chips on a board made by `create_board`, by the operator and
-// chip options.
+// What a numbered set-up places: the signs' type, the two sides, and whether the layout (one of
+// layouts 1 to 4, else the fixed one) and the numbers are drawn at random.
+struct Setup {
+  engine::TypeName sign;
+  const board::Side* first;
+  const board::Side* second;
+  bool random_layout;
+  bool random_numbers;
+};
+
+// Places the 32 signs and the 24 chips on a board made by `create_board`, row by row from row 1,
+// each from left to right; the generator is reseeded first, so every match draws afresh.
+void place_numbered_board(engine::World& world, const Setup& setup);
+
+// The two-player board, by the operator and chip options.
 void create_chips(engine::World& world);
 
 }  // namespace numbered
