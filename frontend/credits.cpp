@@ -7,8 +7,8 @@ namespace {
 // Everything on the settings screen that could react under the panel.
 constexpr engine::TypeName kSettingsButtons[] = {kBack, kThemeChanger, kSnd, kMusic, kCredits};
 
-// The backdrop, the scrolling credits, the frame over them and the close button, in the
-// order they are drawn.
+// The scrolling credits, the backdrop, the frame and the close button; their depths lay the
+// credits between the backdrop and the frame.
 const engine::Placement kPanel[] = {{kCreditsContent, kMidX, 475},
                                     {kCreditsBg, kMidX, kMidY},
                                     {kCreditsFront, kMidX, kMidY},
@@ -46,9 +46,9 @@ const ButtonDef kCloseButton[] = {{kCreditsDestroy, close_credits, "rm_settings"
 
 void register_credits(engine::World& world) {
   add_buttons(world, kCreditsButtons, kMenuDepth);
-  world.add_type<engine::Entity>(kCreditsBg, kCreditsBg.name(), kBgDepth);
+  add_picture(world, kCreditsBg, kBgDepth);
   world.add_type<CreditsContent>(kCreditsContent, kCreditsContent.name(), kContentDepth);
-  world.add_type<engine::Entity>(kCreditsFront, kCreditsFront.name(), kFrontDepth);
+  add_picture(world, kCreditsFront, kFrontDepth);
   add_buttons(world, kCloseButton, kCloseDepth);
 }
 

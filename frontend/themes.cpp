@@ -25,12 +25,8 @@ constexpr Choice kChoices[] = {
     {&Globals::asidebar, kSidebarCount, kSidebarChoices, kSidebarIncre, kSidebarDecre},
 };
 
-// The options form a ring: past the last comes the first, before the first the last. A value
-// set out of range from outside steps back into the ring.
-int stepped(int value, int options, int step) {
-  const int index = ((value - 1 + step) % options + options) % options;
-  return index + 1;
-}
+// The options form a ring: past the last comes the first, before the first the last.
+int stepped(int value, int options, int step) { return (value - 1 + step + options) % options + 1; }
 
 // Shows its choice as the frame of its picture, one frame per option.
 class ChoiceDisplay : public engine::Entity {
