@@ -2,9 +2,11 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
+PREFIX ?= /usr/local
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: setup build play test bench format
+.PHONY: setup build play test bench format install deb
 
 setup:
 	scripts/setup
@@ -21,6 +23,12 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	find app engine platform common board numbered match frontend tests bench tools \

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kVersion = "numbrel 1.0.0";
-constexpr const char* kIconPicture = "blue_chip_1";
-constexpr int kIconFrame = 7;
+constexpr const char* kIconPicture = NUMBREL_ICON_PICTURE;
+constexpr int kIconFrame = NUMBREL_ICON_FRAME;
 
 std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
   if (options.headless) return std::make_unique<platform::HeadlessPlatform>();

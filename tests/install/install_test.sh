@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installing the game: into a prefix, staged under DESTDIR, and as a Debian package; what lands
+# where, and the desktop entry and metadata as their validators see them.
+set -u
+build="$1"
+failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+check() {  # description, then the command that must succeed
+  local what="$1"
+  shift
+  "$@" || { echo "FAIL: $what"; failures=$((failures + 1)); }
+}
+id=studio.numbrel.Numbrel
+sizes=(16 22 24 32 48 64 128 256 512)
+installed_files() {  # the files an install puts under a prefix
+  echo bin/numbrel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/man/man6/numbrel.6 share/icons/hicolor/scalable/apps/$id.svg
+  for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
+}
+png_size() {  # width x height from a PNG's header
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" > "$scratch/install.log" 2>&1
+check "cmake --install into a prefix ($(tail -3 "$scratch/install.log"))" true
+for f in $(installed_files); do check "installed: $f" test -s "$prefix/$f"; done
+check "the installed program runs" \
+  test "$("$prefix/bin/numbrel" --version)" = "numbrel 1.0.0"
+for s in "${sizes[@]}"; do
+  png="$prefix/share/icons/hicolor/${s}x$s/apps/$id.png"
+  check "the ${s}px icon is ${s}x$s (it is $(png_size "$png"))" test "$(png_size "$png")" = "${s}x$s"
+done
+# A blank square of that size would compress to almost nothing.
+big="$prefix/share/icons/hicolor/512x512/apps/$id.png"
+check "the icon's picture has content" test "$(stat -c %s "$big")" -gt 20000
+check "the scalable icon is filled in" \
+  grep -q '>7</text>' "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+check "the metadata carries the version" \
+  grep -q 'release version="1.0.0"' "$prefix/share/metainfo/$id.metainfo.xml"
+
+out=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)
+check "desktop-file-validate passes, saying nothing (said: $out)" test -z "$out"
+out=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)
+check "appstreamcli validate passes (said: $out)" test $? -eq 0
+check "appstreamcli validate passes: no warnings or errors (said: $out)" \
+  bash -c '! grep -qE "^(W|E):" <<< "$1"' _ "$out"
+if command -v man > /dev/null; then
+  out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6" 2>&1 > "$scratch/man.txt")
+  check "the manual page formats without warnings (said: $out)" test -z "$out"
+  check "the manual page names the program" grep -q "numbrel - numbered checkers" "$scratch/man.txt"
+fi
+
+DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/numbrel > /dev/null 2>&1
+check "DESTDIR stages the install" test -x "$scratch/stage/opt/numbrel/bin/numbrel"
+
+if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null; then
+  (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" \
+    > "$scratch/cpack.log" 2>&1)
+  check "cpack -G DEB ($(tail -3 "$scratch/cpack.log"))" test $? -eq 0
+  deb=$(ls "$scratch"/deb/numbrel_*.deb 2>/dev/null | head -1)
+  check "cpack made numbrel_VERSION_ARCH.deb" test -n "$deb"
+  if [ -n "$deb" ]; then
+    dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./usr/||' > "$scratch/listing"
+    for f in $(installed_files); do check "in the package: $f" grep -qx "$f" "$scratch/listing"; done
+    check "the package is in the games section" test "$(dpkg-deb -f "$deb" Section)" = games
+    check "the package depends on SDL2" bash -c "dpkg-deb -f '$deb' Depends | grep -q libsdl2"
+  fi
+fi
+
+[ $failures -eq 0 ] && echo "install: all checks passed"
+exit $((failures > 0))
