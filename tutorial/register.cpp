@@ -1,0 +1,26 @@
+#include "tutorial/register.h"
+
+#include "tutorial/buttons.h"
+#include "tutorial/lesson.h"
+#include "tutorial/pictures.h"
+#include "tutorial/runner.h"
+
+namespace tutorial {
+
+void register_types(engine::World& world) {
+  register_pictures(world);
+  register_buttons(world);
+  for (const Lesson& lesson : lessons()) register_lesson(world, lesson);
+}
+
+void add_screens(engine::World& world) {
+  for (const Lesson& lesson : lessons()) {
+    engine::ScreenDef screen{std::string(lesson.screen), "bg_table", "", {}};
+    screen.entities.assign(lesson.buttons.begin(), lesson.buttons.end());
+    // Last, so that a button it hides is already there.
+    screen.entities.push_back({lesson.controller, 0, 0});
+    world.add_screen(std::move(screen));
+  }
+}
+
+}  // namespace tutorial
