@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A scenario script's notes: each click names what it aims at and each dump its label.
+struct AimedClick {
+  int line;
+  double x, y;
+  std::string target;  // the entity type it aims at
+  int dump_before;     // index of the last dump before it, -1 for none
+};
+
+struct AnnotatedScript {
+  std::vector<AimedClick> clicks;
+  std::map<std::string, int> dumps;  // label -> index
+};
+
+AnnotatedScript read_annotations(const std::string& script);
+
+// The first active entity of a type in a dump, or null.
+const nlohmann::json* find_entity(const nlohmann::json& dump, const std::string& type);
+
+// One line for every click whose target the dump before it does not show at the clicked point.
+std::vector<std::string> clicks_off_target(const AnnotatedScript& script,
+                                           const std::vector<nlohmann::json>& dumps);
+
+}  // namespace testing_support
