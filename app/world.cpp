@@ -9,6 +9,7 @@
 #include "match/register.h"
 #include "numbered/register.h"
 #include "opponent/pieces.h"
+#include "tutorial/register.h"
 
 namespace app {
 
@@ -23,6 +24,8 @@ std::unique_ptr<engine::World> make_world() {
   match::register_types(*world);
   frontend::register_types(*world);
   frontend::add_screens(*world);
+  tutorial::register_types(*world);
+  tutorial::add_screens(*world);
   return world;
 }
 

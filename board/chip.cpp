@@ -26,11 +26,15 @@ void Chip::on_timer(int index) {
   if (index == 0) slide_to(end_x, end_y, kSlideSpeed);
 }
 
+void burst(engine::World& world, int side, double x, double y) {
+  const common::Globals& g = common::globals(world);
+  const bool first = side == kFirstSide;
+  world.burst(first ? g.s_fx : g.s_fx1, first ? g.chip_fx : g.chip_fx1, x, y, kBurstSize);
+}
+
 void Chip::on_destroy() {
-  common::Globals& g = common::globals(world());
-  const bool first = side() == kFirstSide;
-  world().burst(first ? g.s_fx : g.s_fx1, first ? g.chip_fx : g.chip_fx1, x, y, kBurstSize);
-  g.grid[y_id][x_id] = kEmpty;
+  burst(world(), side(), x, y);
+  common::globals(world()).grid[y_id][x_id] = kEmpty;
 }
 
 void Chip::fields(engine::Fields& out) const {

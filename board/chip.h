@@ -6,6 +6,9 @@ namespace board {
 
 inline constexpr double kSlideSpeed = 5;
 
+// The burst of a side's capture effect where one of its chips is removed.
+void burst(engine::World& world, int side, double x, double y);
+
 // What every chip of every game shares: its side's row, its square, the slide to a new square on
 // timer 0, crowning, and the burst and cleared square when it is removed.
 class Chip : public engine::Entity {

@@ -32,6 +32,8 @@ constexpr Range kCount{0, 1'000'000};
 constexpr Range kHandle{-1, 1'000};  // particle systems and kinds; -1 is none
 constexpr Range kPictureId{0, 1'000};
 constexpr Range kDifficulty{0, 3};  // 0 until one is chosen
+constexpr Range kScreenX{0, engine::kScreenWidth};
+constexpr Range kScreenY{0, engine::kScreenHeight};
 
 // Scores stay within a bound that captures cannot carry past what a Fraction holds exactly,
 // with at most six decimal places' worth of denominator: capture values have denominators
@@ -113,6 +115,8 @@ const Field kFields[] = {
     {"light1_tuts", &Globals::light1_tuts, kPictureId},
     {"light2_tuts", &Globals::light2_tuts, kPictureId},
     {"can_move", &Globals::can_move, kFlag},
+    {"x_end", &Globals::x_end, kScreenX},
+    {"y_end", &Globals::y_end, kScreenY},
 };
 
 template <class T>

@@ -43,8 +43,9 @@ struct Globals final : engine::GlobalStore {
   int minute = 0, second = 0;
 
   // Numbered match against the computer.
-  int difficulty = 0;                               // 1 easy, 2 medium, 3 hard
-  int eat = 0;                                      // 1: its chosen move is a capture
+  int difficulty = 0;  // 1 easy, 2 medium, 3 hard
+  // 1: its chosen move is a capture; in a lesson, the learner has captured.
+  int eat = 0;
   EntityId multiple_eating_id = engine::kNoEntity;  // its chip that captured last
 
   // Options, themes and the rest of start-up's table.
@@ -66,6 +67,7 @@ struct Globals final : engine::GlobalStore {
   int chip1_tuts = 0, chip1_dama_tuts = 0, chip2_tuts = 0, chip2a_tuts = 0;
   int light1_tuts = 0, light2_tuts = 0;
   int can_move = 0;
+  int x_end = 0, y_end = 0;  // where the learner's chip is to slide
 
   // Not a global of the automation: the controller of the match on screen, for its pieces.
   EntityId match_controller = engine::kNoEntity;

@@ -8,7 +8,7 @@ namespace frontend {
 namespace {
 
 // The menu buttons the exit confirmation freezes (end_game stays active).
-constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer, kSettings};
+constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer, kSettings, kTuts};
 
 const engine::Placement kExitConfirmation[] = {{match::kWhite, kMidX, kMidY},
                                                {kConfirmationExit, kMidX, 175},
@@ -43,6 +43,7 @@ void standard_layout(engine::World& world) {
 const ButtonDef kMenuScreenButtons[] = {
     {kHomePlay, nullptr, "rm_menu"},
     {kMultiPlayer, nullptr, "rm_multi_choice"},
+    {kTuts, nullptr, "rm_tutorial1"},
     {kEndGame, open_exit_confirmation, nullptr, kSmallGrowth},
     {kBack, nullptr, "rm_menu"},
     {kClassic, standard_layout, "rm_game"},

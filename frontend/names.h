@@ -22,6 +22,7 @@ inline constexpr engine::TypeName kSplashNull{"splash_null"};
 inline constexpr engine::TypeName kLogo{"logo"};
 inline constexpr engine::TypeName kHomePlay{"home_play"};
 inline constexpr engine::TypeName kMultiPlayer{"multiplayer"};
+inline constexpr engine::TypeName kTuts{"tuts"};
 inline constexpr engine::TypeName kEndGame{"end_game"};
 inline constexpr engine::TypeName kConfirmationExit{"confirmation_exit"};
 inline constexpr engine::TypeName kYes{"yes"};

@@ -37,7 +37,7 @@ const engine::ScreenDef kScreens[] = {
     {"rm_menu",
      "bg_menu",
      "",
-     {{kMultiPlayer, kMidX, 220}, {kSettings, kMidX, 290}, {kEndGame, kMidX, 390}}},
+     {{kMultiPlayer, kMidX, 220}, {kSettings, kMidX, 290}, {kTuts, kMidX, 340}, {kEndGame, kMidX, 390}}},
     {"rm_settings",
      "bg_settings",
      "",

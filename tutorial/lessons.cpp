@@ -24,21 +24,21 @@ constexpr Step go(int delay, std::string_view screen) { return {delay, Action::g
 // --- the buttons on each screen ---------------------------------------------------------------
 
 constexpr engine::Placement kBack{kBackDemo, 40, 40};
-constexpr engine::Placement kSwitch{kChangerTuts1, 693, 250};
+constexpr engine::Placement kSwitch{kChangerTuts1, 86, 262};
 // Next and start-over share the place: lesson 5 shows one of them, by the variant.
 constexpr double kNextX = 693, kNextY = 430;
 
 constexpr engine::Placement kButtons1[] = {kBack, {kNextTuts1, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons2[] = {
-    kBack, {kPreviousTuts2, 93, kNextY}, {kNextTuts2, kNextX, kNextY}, kSwitch};
+    kBack, {kPreviousTuts2, kNextX, 360}, {kNextTuts2, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons2_5[] = {kBack, {kNext2_5, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons3[] = {kBack, {kNextTuts3, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons4[] = {kBack, {kNextTuts4, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons5[] = {
     kBack, {kNextTuts5, kNextX, kNextY}, {kStartoverTuts8, kNextX, kNextY}, kSwitch};
-constexpr engine::Placement kButtons6[] = {kBack, {kNextTuts6, kNextX, kNextY}};
-constexpr engine::Placement kButtons7[] = {kBack, {kNextTuts7, kNextX, kNextY}};
-constexpr engine::Placement kButtons8[] = {kBack, {kStartoverTuts8, kNextX, kNextY}};
+constexpr engine::Placement kButtons6[] = {kBack, {kNextTuts6, kNextX, kNextY}, kSwitch};
+constexpr engine::Placement kButtons7[] = {kBack, {kNextTuts7, kNextX, kNextY}, kSwitch};
+constexpr engine::Placement kButtons8[] = {kBack, {kStartoverTuts8, kNextX, kNextY}, kSwitch};
 
 // --- lesson 1: a man's plain move ---------------------------------------------------------------
 

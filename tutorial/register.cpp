@@ -15,7 +15,8 @@ void register_types(engine::World& world) {
 
 void add_screens(engine::World& world) {
   for (const Lesson& lesson : lessons()) {
-    engine::ScreenDef screen{std::string(lesson.screen), "bg_table", "", {}};
+    engine::ScreenDef screen{
+        std::string(lesson.screen), lesson.on_board ? "bg_tutorial" : "bg_tutorial_pages", "", {}};
     screen.entities.assign(lesson.buttons.begin(), lesson.buttons.end());
     // Last, so that a button it hides is already there.
     screen.entities.push_back({lesson.controller, 0, 0});

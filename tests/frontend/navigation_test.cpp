@@ -27,6 +27,9 @@ const Edge kGraph[] = {
     {"rm_game_chips", "back_themechanger", "rm_theme_changer"},
     {"rm_game_board", "done", "rm_theme_changer"},
     {"rm_game_background", "back_themechanger", "rm_theme_changer"},
+    {"rm_menu", "tuts", "rm_tutorial1"},
+    {"rm_tutorial3", "back_demo", "rm_menu"},
+    {"rm_tutorial8", "startover_tuts8", "rm_tutorial1"},
 };
 
 using Navigation = FrontEnd;
@@ -45,9 +48,10 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
 TEST_F(Navigation, TheMenuOffersOnlyButtonsThatLeadSomewhere) {
   open("rm_menu");
   for (const engine::Entity* e : world->all_entities())
-    for (const char* absent : {"singleplayer", "tuts", "leaderboards"})
+    for (const char* absent : {"singleplayer", "leaderboards"})
       EXPECT_NE(e->type_name(), absent);
-  for (engine::TypeName present : {frontend::kMultiPlayer, frontend::kSettings, frontend::kEndGame})
+  for (engine::TypeName present : {frontend::kMultiPlayer, frontend::kSettings, frontend::kTuts,
+                                    frontend::kEndGame})
     EXPECT_NE(world->first(present), nullptr) << present.name();
 }
 
@@ -63,6 +67,7 @@ const Growth kGrowths[] = {
     {"rm_customize", "incre", 1.25},  {"rm_customize", "decre", 1.25},
     {"rm_game", "pause_multi", 1.05}, {"rm_settings", "snd", 1.25},
     {"rm_settings", "credits", 1.25}, {"rm_game_chips", "chip2_decre", 1.25},
+    {"rm_menu", "tuts", 1.25}, {"rm_tutorial2", "next_tuts2", 1.25}, {"rm_tutorial1", "changer_tuts1", 1.05},
 };
 
 TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
@@ -144,6 +149,7 @@ TEST_F(ExitConfirmation, FreezesTheMenuUnderItsDialog) {
   click("end_game");
   EXPECT_EQ(world->count(frontend::kMultiPlayer), 0);
   EXPECT_EQ(world->count(frontend::kSettings), 0);
+  EXPECT_EQ(world->count(frontend::kTuts), 0);
   const struct {
     const char* type;
     double y;
@@ -171,6 +177,7 @@ TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
   for (const char* gone : {"white", "confirmation_exit", "yes", "no"})
     EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   EXPECT_EQ(world->count(frontend::kSettings), 1);
+  EXPECT_EQ(world->count(frontend::kTuts), 1);
   click("multiplayer");
   EXPECT_EQ(world->screen(), "rm_multi_choice");
 }

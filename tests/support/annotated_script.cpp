@@ -41,8 +41,8 @@ const nlohmann::json* find_entity(const nlohmann::json& dump, const std::string&
   return nullptr;
 }
 
-std::vector<std::string> clicks_off_target(const AnnotatedScript& script,
-                                           const std::vector<nlohmann::json>& dumps) {
+std::vector<std::string> AnnotatedRun::clicks_off_target() const {
+  const std::vector<nlohmann::json>& dumps = result.dumps;
   std::vector<std::string> off;
   for (const AimedClick& c : script.clicks) {
     const std::string where = "line " + std::to_string(c.line) + " (" + c.target + "): ";
@@ -57,6 +57,11 @@ std::vector<std::string> clicks_off_target(const AnnotatedScript& script,
       off.push_back(where + "stands at " + (*e)["x"].dump() + "," + (*e)["y"].dump());
   }
   return off;
+}
+
+AnnotatedRun run_annotated_scenario(const std::string& name) {
+  const std::string text = scenario_text(name);
+  return {read_annotations(text), run_script_text(text)};
 }
 
 }  // namespace testing_support

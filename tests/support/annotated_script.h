@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scenario.h"
+
 namespace testing_support {
 
 // A scenario script's notes: each click names what it aims at and each dump its label.
@@ -24,8 +26,19 @@ AnnotatedScript read_annotations(const std::string& script);
 // The first active entity of a type in a dump, or null.
 const nlohmann::json* find_entity(const nlohmann::json& dump, const std::string& type);
 
-// One line for every click whose target the dump before it does not show at the clicked point.
-std::vector<std::string> clicks_off_target(const AnnotatedScript& script,
-                                           const std::vector<nlohmann::json>& dumps);
+// A file under tests/scenarios/ run headless, with its notes.
+struct AnnotatedRun {
+  AnnotatedScript script;
+  ScenarioResult result;
+
+  const nlohmann::json& dump(const std::string& label) const {
+    return result.dumps.at(static_cast<size_t>(script.dumps.at(label)));
+  }
+  // One line for every click whose target the dump before it does not show at the clicked
+  // point.
+  std::vector<std::string> clicks_off_target() const;
+};
+
+AnnotatedRun run_annotated_scenario(const std::string& name);
 
 }  // namespace testing_support

@@ -32,11 +32,15 @@ ScenarioResult run_script_text(const std::string& script, unsigned long long see
   return result;
 }
 
-ScenarioResult run_scenario_file(const std::string& name, unsigned long long seed) {
+std::string scenario_text(const std::string& name) {
   std::ifstream file(std::string(NUMBREL_SCENARIO_DIR) + "/" + name);
   std::stringstream text;
   text << file.rdbuf();
-  return run_script_text(text.str(), seed);
+  return text.str();
+}
+
+ScenarioResult run_scenario_file(const std::string& name, unsigned long long seed) {
+  return run_script_text(scenario_text(name), seed);
 }
 
 }  // namespace testing_support

@@ -16,7 +16,8 @@ struct ScenarioResult {
 // Runs a script headless, in process, exactly as `numbrel --headless --seed SEED --script`
 // would, from the start-up screen.
 ScenarioResult run_script_text(const std::string& script, unsigned long long seed = 1);
-// The same for a file under tests/scenarios/.
+// The text of a file under tests/scenarios/, and the same run for such a file.
+std::string scenario_text(const std::string& name);
 ScenarioResult run_scenario_file(const std::string& name, unsigned long long seed = 1);
 
 }  // namespace testing_support

@@ -7,26 +7,29 @@
 namespace tutorial_test {
 namespace {
 
-using engine::TypeName;
+// Entity types by the names the game gives them.
+using Name = std::string_view;
 
-constexpr TypeName kIns1{"ins1"}, kIns2{"ins2"}, kIns3{"ins3"}, kIns4{"ins4"}, kIns5{"ins5"},
-    kIns5_5{"ins5_5"}, kIns9{"ins9"}, kIns10{"ins10"}, kIns11{"ins11"};
-constexpr TypeName kEquation{"equation"}, kOperatorBg{"operator_bg"}, kGrid{"grid"};
-constexpr TypeName kChip1Tuts1{"chip1_tuts1"}, kChip1Tuts2{"chip1_tuts2"},
-    kChip2Tuts2{"chip2_tuts2"}, kChip1Tuts2_5{"chip1_tuts2_5"}, kChip1Tuts3{"chip1_tuts3"},
-    kChip1Tuts4{"chip1_tuts4"}, kChip2Tuts4{"chip2_tuts4"}, kChip2aTuts4{"chip2a_tuts4"},
-    kChip1Tuts5{"chip1_tuts5"}, kChip2Tuts5{"chip2_tuts5"}, kChip2aTuts5{"chip2a_tuts5"};
-constexpr TypeName kLight1Tuts1{"light1_tuts1"}, kLight2Tuts1{"light2_tuts1"},
-    kLight1Tuts2{"light1_tuts2"}, kLight2Tuts2{"light2_tuts2"}, kLight1Tuts2_5{"light1_tuts2_5"},
-    kLight2Tuts2_5{"light2_tuts2_5"}, kLight1Tuts4{"light1_tuts4"}, kLight2Tuts4{"light2_tuts4"},
-    kLight4Tuts4{"light4_tuts4"}, kLight1Tuts5{"light1_tuts5"}, kLight2Tuts5{"light2_tuts5"};
-constexpr TypeName kLights3[] = {TypeName{"light1_tuts3"}, TypeName{"light2_tuts3"},
-                                 TypeName{"light3_tuts3"}, TypeName{"light4_tuts3"},
-                                 TypeName{"light5_tuts3"}, TypeName{"light6_tuts3"},
-                                 TypeName{"light7_tuts3"}, TypeName{"light8_tuts3"}};
-constexpr TypeName kNextTuts1{"next_tuts1"}, kNextTuts5{"next_tuts5"},
-    kPreviousTuts2{"previous_tuts2"}, kStartoverTuts8{"startover_tuts8"},
-    kChangerTuts1{"changer_tuts1"};
+constexpr Name kIns1 = "ins1", kIns2 = "ins2", kIns3 = "ins3", kIns4 = "ins4", kIns5 = "ins5",
+               kIns5_5 = "ins5_5", kIns9 = "ins9", kIns10 = "ins10", kIns11 = "ins11";
+constexpr Name kEquation = "equation", kOperatorBg = "operator_bg", kGrid = "grid";
+constexpr Name kChip1Tuts1 = "chip1_tuts1", kChip1Tuts2 = "chip1_tuts2",
+               kChip2Tuts2 = "chip2_tuts2", kChip1Tuts2_5 = "chip1_tuts2_5",
+               kChip1Tuts3 = "chip1_tuts3", kChip1Tuts4 = "chip1_tuts4",
+               kChip2Tuts4 = "chip2_tuts4", kChip2aTuts4 = "chip2a_tuts4",
+               kChip1Tuts5 = "chip1_tuts5", kChip2Tuts5 = "chip2_tuts5",
+               kChip2aTuts5 = "chip2a_tuts5";
+constexpr Name kLight1Tuts1 = "light1_tuts1", kLight2Tuts1 = "light2_tuts1",
+               kLight1Tuts2 = "light1_tuts2", kLight2Tuts2 = "light2_tuts2",
+               kLight1Tuts2_5 = "light1_tuts2_5", kLight2Tuts2_5 = "light2_tuts2_5",
+               kLight1Tuts4 = "light1_tuts4", kLight2Tuts4 = "light2_tuts4",
+               kLight4Tuts4 = "light4_tuts4", kLight1Tuts5 = "light1_tuts5",
+               kLight2Tuts5 = "light2_tuts5";
+constexpr Name kLights3[] = {"light1_tuts3", "light2_tuts3", "light3_tuts3", "light4_tuts3",
+                             "light5_tuts3", "light6_tuts3", "light7_tuts3", "light8_tuts3"};
+constexpr Name kNextTuts1 = "next_tuts1", kNextTuts5 = "next_tuts5",
+               kPreviousTuts2 = "previous_tuts2", kStartoverTuts8 = "startover_tuts8",
+               kChangerTuts1 = "changer_tuts1";
 
 enum class Variant { numbered, classic };
 
@@ -45,15 +48,15 @@ class Lessons : public frontend_test::FrontEnd {
     ASSERT_EQ(world->screen(), screen);
   }
 
-  int active(TypeName type) const { return world->count(type); }
+  int active(Name type) const { return world->count(world->type_named(type)); }
 
   // Runs frames until the learner's chip has stopped at its target; returns how many.
-  int run_to_arrival(TypeName learner) {
+  int run_to_arrival(Name learner) {
     int frames = 0;
     do {
       run(1);
       ++frames;
-    } while (world->first(learner) && world->first(learner)->sliding() && frames < 600);
+    } while (entity(learner).sliding() && frames < 600);
     return frames;
   }
 
@@ -73,10 +76,17 @@ class Lessons : public frontend_test::FrontEnd {
   }
 
   // The learner has pressed the light and is under way: the frame of arrival has just run.
-  void move_by(TypeName learner, TypeName light) {
+  void move_by(Name learner, Name light) {
     click(learner);
     click(light);
     run_to_arrival(learner);
+  }
+
+  // The six picture ids of the tutorial globals.
+  std::vector<int> lesson_pictures() {
+    const common::Globals& g = globals();
+    return {g.chip1_tuts,  g.chip1_dama_tuts, g.chip2_tuts,
+            g.chip2a_tuts, g.light1_tuts,     g.light2_tuts};
   }
 
   engine::PictureRef sprite(int id) const { return world->pictures().sprite_by_id(id); }
@@ -111,8 +121,8 @@ TEST_F(Lessons, ASecondPressOfTheChipMakesNoSoundAndNoMoreLights) {
 }
 
 TEST_F(Lessons, EitherLightOfLessonOneLeadsToLessonTwoOneSecondAfterArrival) {
-  for (const TypeName light : {kLight1Tuts1, kLight2Tuts1}) {
-    SCOPED_TRACE(std::string(light.name()));
+  for (const Name light : {kLight1Tuts1, kLight2Tuts1}) {
+    SCOPED_TRACE(std::string(light));
     open_lesson("rm_tutorial1");
     click(kChip1Tuts1);
     const double target_x = entity(light).x, target_y = entity(light).y;
@@ -133,9 +143,9 @@ TEST_F(Lessons, EitherLightOfLessonOneLeadsToLessonTwoOneSecondAfterArrival) {
 
 TEST_F(Lessons, LessonTwosPlainMoveRestartsTheNumberedLessonOnArrival) {
   open_lesson("rm_tutorial2");
-  const engine::EntityId first_controller = entity(TypeName{"null_tuts2"}).id();
+  const engine::EntityId first_controller = entity("null_tuts2").id();
   move_by(kChip1Tuts2, kLight1Tuts2);
-  EXPECT_NE(entity(TypeName{"null_tuts2"}).id(), first_controller);
+  EXPECT_NE(entity("null_tuts2").id(), first_controller);
   EXPECT_EQ(entity(kChip1Tuts2).x, square_x(5));
   EXPECT_EQ(entity(kChip1Tuts2).y, square_y(2));
   EXPECT_EQ(entity(kChip2Tuts2).x, square_x(6));
@@ -175,8 +185,8 @@ TEST_F(Lessons, LessonTwosCaptureTakesTheChipAtOnceAndExplainsTheScoreBeforeLess
 }
 
 TEST_F(Lessons, InTheClassicTutorialEitherMoveOfLessonTwoLeadsOnWithoutTheEquation) {
-  for (const TypeName light : {kLight1Tuts2, kLight2Tuts2}) {
-    SCOPED_TRACE(std::string(light.name()));
+  for (const Name light : {kLight1Tuts2, kLight2Tuts2}) {
+    SCOPED_TRACE(std::string(light));
     open_lesson("rm_tutorial2", Variant::classic);
     move_by(kChip1Tuts2, light);
     EXPECT_TRUE(stays_on("rm_tutorial2", 59));
@@ -214,15 +224,15 @@ TEST_F(Lessons, AnyOfLessonThreesEightLightsLeadsToLessonFour) {
   open_lesson("rm_tutorial3");
   click(kChip1Tuts3);
   std::vector<std::pair<double, double>> offered;
-  for (const TypeName light : kLights3) offered.emplace_back(entity(light).x, entity(light).y);
+  for (const Name light : kLights3) offered.emplace_back(entity(light).x, entity(light).y);
   const std::vector<std::pair<double, double>> squares = {
       {square_x(4), square_y(3)}, {square_x(3), square_y(4)}, {square_x(2), square_y(5)},
       {square_x(6), square_y(3)}, {square_x(7), square_y(4)}, {square_x(8), square_y(5)},
       {square_x(4), square_y(1)}, {square_x(6), square_y(1)}};
   EXPECT_EQ(offered, squares);
 
-  for (const TypeName light : kLights3) {
-    SCOPED_TRACE(std::string(light.name()));
+  for (const Name light : kLights3) {
+    SCOPED_TRACE(std::string(light));
     open_lesson("rm_tutorial3");
     move_by(kChip1Tuts3, light);
     EXPECT_TRUE(stays_on("rm_tutorial3", 59));
@@ -243,10 +253,10 @@ TEST_F(Lessons, LessonFoursPlainLightRestartsTheLessonWithAllThreeChipsBack) {
 }
 
 TEST_F(Lessons, EachOfLessonFoursCapturesTakesItsChipAndLeadsOnTwoSecondsAfterArrival) {
-  const std::pair<TypeName, TypeName> captures[] = {{kLight2Tuts4, kChip2aTuts4},
-                                                    {kLight4Tuts4, kChip2Tuts4}};
+  const std::pair<Name, Name> captures[] = {{kLight2Tuts4, kChip2aTuts4},
+                                            {kLight4Tuts4, kChip2Tuts4}};
   for (const auto& [light, taken] : captures) {
-    SCOPED_TRACE(std::string(light.name()));
+    SCOPED_TRACE(std::string(light));
     open_lesson("rm_tutorial4");
     click(kChip1Tuts4);
     click(light);
@@ -303,13 +313,13 @@ TEST_F(Lessons, LessonFiveHidesStartOverInTheNumberedTutorialAndNextInTheClassic
 TEST_F(Lessons, ThePagesTurnOverAfterExactlyThreeSecondsAndLessonEightReturnsToLessonOne) {
   struct Page {
     const char* screen;
-    TypeName instruction, picture;
+    Name instruction, picture;
     const char* next;
   };
   const Page pages[] = {
-      {"rm_tutorial6", TypeName{"ins12"}, TypeName{"gametime"}, "rm_tutorial7"},
-      {"rm_tutorial7", TypeName{"ins13"}, TypeName{"timer"}, "rm_tutorial8"},
-      {"rm_tutorial8", TypeName{"ins14"}, TypeName{"score"}, "rm_tutorial1"},
+      {"rm_tutorial6", "ins12", "gametime", "rm_tutorial7"},
+      {"rm_tutorial7", "ins13", "timer", "rm_tutorial8"},
+      {"rm_tutorial8", "ins14", "score", "rm_tutorial1"},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.screen);
@@ -317,7 +327,7 @@ TEST_F(Lessons, ThePagesTurnOverAfterExactlyThreeSecondsAndLessonEightReturnsToL
     EXPECT_EQ(entity(page.instruction).y, 80);
     EXPECT_EQ(entity(page.picture).x, 400);
     EXPECT_EQ(entity(page.picture).y, 255);
-    EXPECT_EQ(world->count(kGrid), 0);
+    EXPECT_EQ(active(kGrid), 0);
     EXPECT_TRUE(stays_on(page.screen, 179));
     run(1);
     EXPECT_EQ(world->screen(), page.next);
@@ -333,10 +343,7 @@ TEST_F(Lessons, TheSwitchPressedTwiceReturnsToTheNumberedTutorialRestartingTheLe
   click(kChangerTuts1);
   EXPECT_TRUE(sounds().empty());
   EXPECT_EQ(globals().tutorial_numbrel, 0);
-  const std::vector<int> classic = {globals().chip1_tuts,  globals().chip1_dama_tuts,
-                                    globals().chip2_tuts,  globals().chip2a_tuts,
-                                    globals().light1_tuts, globals().light2_tuts};
-  EXPECT_EQ(classic, (std::vector<int>{9, 10, 13, 13, 11, 12}));
+  EXPECT_EQ(lesson_pictures(), (std::vector<int>{9, 10, 13, 13, 11, 12}));
   EXPECT_EQ(entity(kChangerTuts1).frame, 1);
   EXPECT_EQ(entity(kChip1Tuts1).picture, sprite(9));
   EXPECT_EQ(active(kIns1), 1);
@@ -346,10 +353,7 @@ TEST_F(Lessons, TheSwitchPressedTwiceReturnsToTheNumberedTutorialRestartingTheLe
 
   click(kChangerTuts1);
   EXPECT_EQ(globals().tutorial_numbrel, 1);
-  const std::vector<int> numbered = {globals().chip1_tuts,  globals().chip1_dama_tuts,
-                                     globals().chip2_tuts,  globals().chip2a_tuts,
-                                     globals().light1_tuts, globals().light2_tuts};
-  EXPECT_EQ(numbered, (std::vector<int>{75, 76, 84, 84, 2, 3}));
+  EXPECT_EQ(lesson_pictures(), (std::vector<int>{75, 76, 84, 84, 2, 3}));
   EXPECT_EQ(entity(kChangerTuts1).frame, 0);
   EXPECT_EQ(entity(kChip1Tuts1).picture, sprite(75));
   EXPECT_EQ(entity(kChip1Tuts1).frame, 1);
@@ -364,6 +368,32 @@ TEST_F(Lessons, TheClassicTutorialLaysNoOperatorOverlayOnAnyLesson) {
     EXPECT_EQ(active(kOperatorBg), 0);
     open_lesson(screen);
     EXPECT_EQ(active(kOperatorBg), 1);
+  }
+}
+
+TEST_F(Lessons, EachNextAndPreviousButtonLeadsToItsLessonWithoutAClick) {
+  const struct {
+    const char* screen;
+    Name button;
+    const char* leads_to;
+  } buttons[] = {
+      {"rm_tutorial1", "next_tuts1", "rm_tutorial2"},
+      {"rm_tutorial2", "next_tuts2", "rm_tutorial2_5"},
+      {"rm_tutorial2", "previous_tuts2", "rm_tutorial1"},
+      {"rm_tutorial2_5", "next_2_5", "rm_tutorial3"},
+      {"rm_tutorial3", "next_tuts3", "rm_tutorial4"},
+      {"rm_tutorial4", "next_tuts4", "rm_tutorial5"},
+      {"rm_tutorial5", "next_tuts5", "rm_tutorial6"},
+      {"rm_tutorial6", "next_tuts6", "rm_tutorial7"},
+      {"rm_tutorial7", "next_tuts7", "rm_tutorial8"},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(std::string(b.button));
+    open_lesson(b.screen);
+    sounds();
+    click(b.button);
+    EXPECT_EQ(world->screen(), b.leads_to);
+    EXPECT_TRUE(sounds().empty());
   }
 }
 

@@ -1,50 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/annotated_script.h"
-#include "tests/support/scenario.h"
 
 namespace {
 
 using nlohmann::json;
-using testing_support::find_entity;
-
-const std::filesystem::path kScript = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                      "scenarios" / "tutorial_walk.script";
 
 // Both tutorials walked through by clicks only, from the menu and back to it.
 class TutorialWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream file(kScript);
-    ASSERT_TRUE(file) << kScript;
-    std::stringstream text;
-    text << file.rdbuf();
-    script = testing_support::read_annotations(text.str());
-    result = testing_support::run_script_text(text.str());
-    ASSERT_EQ(result.status, 0) << result.errors;
-    ASSERT_EQ(result.dumps.size(), script.dumps.size());
+    run = testing_support::run_annotated_scenario("tutorial_walk.script");
+    ASSERT_EQ(run.result.status, 0) << run.result.errors;
+    ASSERT_EQ(run.result.dumps.size(), run.script.dumps.size());
   }
 
-  const json& dump(const std::string& label) {
-    return result.dumps.at(static_cast<size_t>(script.dumps.at(label)));
-  }
+  const json& dump(const std::string& label) { return run.dump(label); }
   bool shows(const std::string& label, const std::string& type) {
-    return find_entity(dump(label), type) != nullptr;
+    return testing_support::find_entity(dump(label), type) != nullptr;
   }
 
-  testing_support::AnnotatedScript script;
-  testing_support::ScenarioResult result;
+  testing_support::AnnotatedRun run;
 };
 
 TEST_F(TutorialWalk, EveryClickHitsWhatTheDumpBeforeItShows) {
-  ASSERT_FALSE(script.clicks.empty());
-  for (const std::string& off : testing_support::clicks_off_target(script, result.dumps))
-    ADD_FAILURE() << off;
+  ASSERT_FALSE(run.script.clicks.empty());
+  for (const std::string& off : run.clicks_off_target()) ADD_FAILURE() << off;
 }
 
 TEST_F(TutorialWalk, GoesThroughEveryLessonOfBothTutorialsInOrder) {
