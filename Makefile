@@ -31,5 +31,5 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 format:
-	find app engine platform common board numbered match frontend tutorial tests bench tools \
+	find app engine platform common board numbered classic match frontend tutorial tests bench tools \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

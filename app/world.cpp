@@ -4,6 +4,7 @@
 
 #include "assets/embedded.h"
 #include "board/register.h"
+#include "classic/register.h"
 #include "common/globals.h"
 #include "frontend/register.h"
 #include "match/register.h"
@@ -20,6 +21,7 @@ std::unique_ptr<engine::World> make_world() {
   world->set_globals(std::make_unique<common::Globals>());
   board::register_types(*world);
   numbered::register_types(*world);
+  classic::register_types(*world);
   opponent::register_types(*world);
   match::register_types(*world);
   frontend::register_types(*world);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/particles.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
@@ -25,6 +27,10 @@ inline bool on_board(int column, int row) {
   return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
 }
 inline bool playable(int column, int row) { return (column + row) % 2 == 1; }
+// Playable columns of a row, left to right.
+inline std::array<int, 4> playable_columns(int row) {
+  return row % 2 == 1 ? std::array{2, 4, 6, 8} : std::array{1, 3, 5, 7};
+}
 inline int opponent(int side) { return side == kFirstSide ? kSecondSide : kFirstSide; }
 
 // A square of the board; its position is where everything on it stands.

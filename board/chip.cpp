@@ -17,6 +17,25 @@ void Chip::assign_square(int column, int row, double target_x, double target_y) 
   end_y = target_y;
 }
 
+Chip& place_chip(engine::World& world, const Side& side, const Square& at) {
+  common::Globals& g = common::globals(world);
+  auto& chip = world.create_as<Chip>(side.chip_type, at.x, at.y);
+  chip.picture = resolve(world, side.man_picture);
+  chip.x_id = at.x_id;
+  chip.y_id = at.y_id;
+  g.grid[at.y_id][at.x_id] = side.code;
+  g.chip = chip.id();
+  return chip;
+}
+
+void move_to_light(engine::World& world, Chip& chip, const Light& light) {
+  common::Globals& g = common::globals(world);
+  g.grid[light.y_id][light.x_id] = chip.side();
+  g.grid[chip.y_id][chip.x_id] = kEmpty;
+  chip.assign_square(light.x_id, light.y_id, light.x, light.y);
+  world.destroy_all(kActiveChip);
+}
+
 void Chip::crown() {
   is_dama = 1;
   picture = resolve(world(), rules_->crown_picture);

@@ -1,4 +1,6 @@
 #pragma once
+#include "board/board.h"
+#include "board/light.h"
 #include "board/side.h"
 #include "engine/entity.h"
 
@@ -37,5 +39,13 @@ class Chip : public engine::Entity {
  private:
   const Side* rules_;
 };
+
+// Places a man of `side` on a square, with its side's picture and occupancy code; it is the
+// chip `global.chip` names.
+Chip& place_chip(engine::World& world, const Side& side, const Square& at);
+
+// The tables' side of playing a light: the chip takes the light's square at once (the slide
+// follows on timer 0) and the markers go.
+void move_to_light(engine::World& world, Chip& chip, const Light& light);
 
 }  // namespace board

@@ -62,6 +62,9 @@ struct Globals final : engine::GlobalStore {
   Fraction score1, score2, score3, score4, score5;
   Fraction newscore;
   int chip_color1 = 0, chip_color2 = 0;
+  // Picture ids of the classic sides' chips, crowned chips, plain and capture lights.
+  int dama_chip1 = 0, dama_chip1_dama = 0, dama_light1 = 0, dama_light_eat1 = 0;
+  int dama_chip2 = 0, dama_chip2_dama = 0, dama_light2 = 0, dama_light_eat2 = 0;
   int dama_restrict_eat = 0, dama_eat = 0;
   int tutorial_numbrel = 0;
   int chip1_tuts = 0, chip1_dama_tuts = 0, chip2_tuts = 0, chip2a_tuts = 0;

@@ -48,6 +48,8 @@ const ButtonDef kMenuScreenButtons[] = {
     {kBack, nullptr, "rm_menu"},
     {kClassic, standard_layout, "rm_game"},
     {kCustomize, nullptr, "rm_customize"},
+    {kClassicDamaMulti, nullptr, "rm_dama_game_chips_choice_multi"},
+    {kBackDamaMulti, nullptr, "rm_multi_choice"},
 };
 
 const ButtonDef kExitButtons[] = {

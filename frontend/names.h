@@ -37,6 +37,10 @@ inline constexpr engine::TypeName kChipNext{"chip_next"};
 inline constexpr engine::TypeName kOpeNext{"ope_next"};
 inline constexpr engine::TypeName kStart{"start"};
 inline constexpr engine::TypeName kBackCustomize{"back_customize"};
+inline constexpr engine::TypeName kClassicDamaMulti{"classic_dama_multi"};
+inline constexpr engine::TypeName kBackDamaMulti{"back_dama_multi"};
+inline constexpr engine::TypeName kDamaChipChoice1Multi{"dama_chip_choice1_multi"};
+inline constexpr engine::TypeName kDamaChipChoice2Multi{"dama_chip_choice2_multi"};
 
 // The settings screen (with the menu's `back`) and the credits panel over it.
 inline constexpr engine::TypeName kSettings{"settings"};

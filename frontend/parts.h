@@ -10,5 +10,6 @@ void register_options(engine::World& world);
 void register_settings(engine::World& world);
 void register_themes(engine::World& world);
 void register_credits(engine::World& world);
+void register_colour_choice(engine::World& world);
 
 }  // namespace frontend

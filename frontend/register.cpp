@@ -11,6 +11,7 @@ void register_types(engine::World& world) {
   register_settings(world);
   register_themes(world);
   register_credits(world);
+  register_colour_choice(world);
 }
 
 }  // namespace frontend

@@ -1,8 +1,10 @@
 #include <initializer_list>
 
+#include "classic/colours.h"
 #include "common/layout.h"
 #include "frontend/names.h"
 #include "frontend/register.h"
+#include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
 
@@ -64,7 +66,10 @@ const engine::ScreenDef kScreens[] = {
     {"rm_multi_choice",
      "bg_multi_choice",
      "",
-     {{kClassic, kMidX, 230}, {kCustomize, kMidX, 300}, {kBack, 40, 40}}},
+     {{kClassic, kMidX, 230},
+      {kCustomize, kMidX, 300},
+      {kClassicDamaMulti, kMidX, 370},
+      {kBack, 40, 40}}},
     {"rm_customize",
      "bg_customize",
      "",
@@ -77,6 +82,19 @@ const engine::ScreenDef kScreens[] = {
       {kBackCustomize, 40, 40}}},
     // The controller sets its backdrops from the theme.
     {"rm_game", "", "", {{match::kGameNull, 0, 0}, {match::kPauseMulti, 770, 28}}},
+    {"rm_dama_game_chips_choice_multi",
+     "bg_dama_choice_multi",
+     "",
+     {{kDamaChipChoice1Multi, 230, 260},
+      {kDamaChipChoice2Multi, 570, 260},
+      {kBackDamaMulti, 40, 40}}},
+    {"rm_dama_game1",
+     "bg_dama_game_multi",
+     "",
+     {{match::kNullDama, 0, 0},
+      {classic::kChipColour1, 84, 110},
+      {classic::kChipColour2, 702, 110},
+      {match::kPauseMultiDama, 770, 28}}},
 };
 
 }  // namespace

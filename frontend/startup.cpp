@@ -1,3 +1,4 @@
+#include "classic/colours.h"
 #include "common/globals.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
@@ -14,7 +15,8 @@ struct Default {
 };
 
 // The program-wide defaults. The chip, board and sidebar picture ids are left to the theme
-// mapping, which start-up applies to the default choices.
+// mapping, which start-up applies to the default choices, and the classic colours to the first
+// colour choice, so a classic match never draws unset pictures.
 constexpr Default kDefaults[] = {
     {&Globals::timer, 60},
     {&Globals::chip_mode, 1},
@@ -26,8 +28,6 @@ constexpr Default kDefaults[] = {
     {&Globals::asidebar, 1},
     {&Globals::snd, 1},
     {&Globals::music, 1},
-    {&Globals::chip_color1, 1},
-    {&Globals::chip_color2, 0},
     {&Globals::dama_restrict_eat, 0},
     {&Globals::dama_eat, 0},
     {&Globals::tutorial_numbrel, 1},
@@ -61,6 +61,7 @@ class Splash : public engine::Entity {
     set_defaults(g);
     world().random().reseed_from_clock();
     apply_theme(g);
+    classic::choose_colours(world(), classic::ColourChoice::first);
     world().play_sound("snd_bgmusic", true);
     set_timer(0, kSplashFrames);
   }

@@ -71,7 +71,7 @@ void Controller::end_next_frame(board::Outcome outcome) { set_timer(outcome_time
 
 // The turn is over: the tick restarts from now and the turn clock is full again.
 void Controller::turn_over() {
-  world().destroy_all(kind_->end_turn);
+  if (kind_->end_turn) world().destroy_all(*kind_->end_turn);
   restart_turn_clock();
 }
 
@@ -108,37 +108,57 @@ void Controller::hand_over() {
 void Controller::pass_turn(const board::Side& next) {
   // Takes down a banner an end-turn press put up, if the answer came quickly.
   for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
-  common::globals(world()).turn = next.turn;
+  if (kind_->turn_passes == TurnPasses::after_banner)
+    about_to_move_ = &next;
+  else
+    common::globals(world()).turn = next.turn;
   set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, 1);
+}
+
+const board::Side& Controller::side_to_play() const {
+  return about_to_move_ ? *about_to_move_ : side_to_move(*kind_, common::globals(world()).turn);
+}
+
+Controller* current_controller(engine::World& world) {
+  return dynamic_cast<Controller*>(world.get(common::globals(world).match_controller));
 }
 
 // An end-turn press arms its banner 30 frames ahead; a quick answer may have brought the turn
 // back by then.
 void Controller::show_banner(int side_index) {
   const board::Side& side = side_index == 0 ? *kind_->first : *kind_->second;
-  if (common::globals(world()).turn != side.turn) return;
+  if (&side_to_play() != &side) return;
   const auto index = static_cast<size_t>(side_index);
   engine::Entity& banner = world().create(kind_->banners[index], kBannerX, common::kMidY);
   if (!kind_->banner_pictures[index].empty())
     banner.picture = world().picture(kind_->banner_pictures[index]);
+  if (kind_->banner_frames[index])
+    banner.frame = common::globals(world()).*kind_->banner_frames[index];
   set_timer(kBannerEndTimer, kBannerFrames);
 }
 
+// A turn that passes after its banner passes now, once its side has been made ready for it.
 void Controller::end_banner() {
-  common::globals(world()).touch_move = 0;
+  common::Globals& g = common::globals(world());
+  if (about_to_move_) {
+    if (kind_->before_turn) kind_->before_turn(world(), *about_to_move_);
+    g.turn = about_to_move_->turn;
+    about_to_move_ = nullptr;
+  }
+  g.touch_move = 0;
   for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
 }
 
 void Controller::show_end_turn() {
   const bool first = common::globals(world()).turn == kind_->first->turn;
   const Point at = kind_->end_turn_at[first ? 0 : 1];
-  world().create(kind_->end_turn, at.x, at.y);
+  if (kind_->end_turn) world().create(*kind_->end_turn, at.x, at.y);
 }
 
 void Controller::remove_moves_and_banners() {
   engine::World& w = world();
   for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
-  w.destroy_all(kind_->end_turn);
+  if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
   for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
 }
 
@@ -152,7 +172,7 @@ void Controller::end_turn_pressed() {
   set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
   g.turn = next.turn;
   for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
-  w.destroy_all(kind_->end_turn);
+  if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
   if (!kind_->end_turn_frees_at_once) return;
   g.touch_move = 0;
   if (kind_->turn_clock) set_timer(kTick, kOneSecond);

@@ -41,6 +41,10 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();
 
+  // The side to move, or, while a turn that passes after its banner is being handed over, the
+  // side whose banner shows.
+  const board::Side& side_to_play() const;
+
  protected:
   virtual void tick() {}
   virtual void hand_over();
@@ -58,7 +62,11 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void restart_turn_clock();
 
   const MatchKind* kind_;
+  const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
 };
+
+// The controller of the match on screen, frozen or not; null off a match screen.
+Controller* current_controller(engine::World& world);
 
 // Shows the results of `outcome` for a match of `kind` over an overlay that is already there.
 void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome);

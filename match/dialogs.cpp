@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/layout.h"
 #include "common/table_button.h"
+#include "match/classic_match.h"
 #include "match/controller.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
@@ -11,6 +12,9 @@ namespace match {
 
 constexpr DialogKind kTwoPlayerDialogs{&kTwoPlayerNumbered, kPauseMulti, kResumeMulti, kSurrender,
                                        kConfirmationMulti,  kYesMulti,   kNoMulti};
+constexpr DialogKind kTwoPlayerClassicDialogs{
+    &kTwoPlayerClassic,     kPauseMultiDama, kResumeMultiDama, kSurrenderDama,
+    kConfirmationMultiDama, kYesMultiDama,   kNoMultiDama};
 
 namespace {
 
@@ -69,12 +73,15 @@ void back_to_pause_menu(engine::World& world) {
   place_pause_menu<kind>(world);
 }
 
-// The side to move is the side that surrenders; the pause's overlay stays and the match stays
-// frozen under the results.
+// The side to move, or the one whose banner shows, is the side that surrenders; the pause's overlay
+// stays and the match stays frozen under the results.
 template <const DialogKind& kind>
 void surrender_match(engine::World& world) {
   remove_question<kind>(world);
-  const bool first_side_surrenders = common::globals(world).turn == kind.match->first->turn;
+  const Controller* controller = current_controller(world);
+  const bool first_side_surrenders = controller
+                                         ? &controller->side_to_play() == kind.match->first
+                                         : common::globals(world).turn == kind.match->first->turn;
   show_results(
       world, *kind.match,
       first_side_surrenders ? board::Outcome::second_side_wins : board::Outcome::first_side_wins);
@@ -98,6 +105,9 @@ void register_dialogs(engine::World& world) {
   common::add_buttons(world, dialog_buttons, common::kOverlayDepth);
 }
 
-void register_all_dialogs(engine::World& world) { register_dialogs<kTwoPlayerDialogs>(world); }
+void register_all_dialogs(engine::World& world) {
+  register_dialogs<kTwoPlayerDialogs>(world);
+  register_dialogs<kTwoPlayerClassicDialogs>(world);
+}
 
 }  // namespace match

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,7 +26,12 @@ struct ResultsKind {
     engine::TypeName line;
   };
   std::span<const ScoreLine> score_lines;
+  std::string_view result_picture{};  // empty: the `result` type's own
 };
+
+// When `global.turn` passes to the side that may move: at the hand-over check, so its banner
+// already shows it to move, or when its banner ends.
+enum class TurnPasses { at_check, after_banner };
 
 // The turn clock of a kind of match: the global that counts the side to move's seconds down,
 // and the turn length it starts each turn from.
@@ -51,13 +57,18 @@ struct MatchKind {
   const ResultsKind* results;
   std::array<engine::TypeName, 2> banners;          // the first side's, the second side's
   std::array<std::string_view, 2> banner_pictures;  // empty: the banner type's own
-  engine::TypeName end_turn;
-  std::array<Point, 2> end_turn_at;  // the first side's, the second side's
+  std::optional<engine::TypeName> end_turn;         // none in a game without one
+  std::array<Point, 2> end_turn_at;                 // the first side's, the second side's
   // Whether an end-turn press opens selection and restarts the tick at once; otherwise the
   // banner's end opens it, and the receiving side goes on with the seconds that were left.
   bool end_turn_frees_at_once;
   std::span<const engine::TypeName> frozen;         // what a pause freezes
   std::span<const engine::TypeName> frozen_at_end;  // what the end of the match freezes
+  TurnPasses turn_passes = TurnPasses::at_check;
+  // Runs for the side about to move just before the turn passes to it.
+  void (*before_turn)(engine::World&, const board::Side&) = nullptr;
+  // The globals holding the banners' frames, the first side's and the second's; null: frame 0.
+  std::array<int common::Globals::*, 2> banner_frames{};
 };
 
 // The side to move, and the other.

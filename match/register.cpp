@@ -1,5 +1,6 @@
 #include "match/register.h"
 
+#include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
@@ -8,6 +9,7 @@ namespace match {
 
 void register_types(engine::World& world) {
   register_numbered_match(world);
+  register_classic_match(world);
   register_results(world);
   register_all_dialogs(world);
 }

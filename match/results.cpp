@@ -43,12 +43,16 @@ void play_again(engine::World& world) { world.restart_screen(); }
 const common::ButtonDef kResultButtons[] = {
     {kPlayAgainMulti, play_again},
     {kBackMenuMulti, nullptr, "rm_menu"},
+    {kPlayAgainMultiDama, play_again},
+    {kBackMenuMultiDama, nullptr, "rm_menu"},
 };
 
 }  // namespace
 
 void show_result_display(engine::World& world, const ResultsKind& results, int result_frame) {
-  world.create(kResult, common::kMidX, kResultY).frame = result_frame;
+  engine::Entity& result = world.create(kResult, common::kMidX, kResultY);
+  if (!results.result_picture.empty()) result.picture = world.picture(results.result_picture);
+  result.frame = result_frame;
   for (const ResultsKind::ScoreLine& line : results.score_lines)
     if (line.result_frame == result_frame) world.create(line.line, 0, 0);
   world.create(results.play_again, kPlayAgainAt.x, kPlayAgainAt.y);

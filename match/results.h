@@ -12,6 +12,8 @@ inline constexpr engine::TypeName kP1Score{"p1_score"};
 inline constexpr engine::TypeName kP2Score{"p2_score"};
 inline constexpr engine::TypeName kPlayAgainMulti{"playagain_multi"};
 inline constexpr engine::TypeName kBackMenuMulti{"backmenu_multi"};
+inline constexpr engine::TypeName kPlayAgainMultiDama{"playagain_multi_dama"};
+inline constexpr engine::TypeName kBackMenuMultiDama{"backmenu_multi_dama"};
 
 // Result frames of the `result` picture, shared by every match.
 inline constexpr int kFirstSideWins = 0;

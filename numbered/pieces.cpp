@@ -72,12 +72,8 @@ void NumberedLight::carry_out() {
   if (!mover || !match || common::globals(world()).paused != 0) return;
   // Sent on before its slide onto the far row ends, it will never arrive there: crown it now.
   if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
-  common::Globals& g = common::globals(world());
-  g.grid[y_id][x_id] = rules_->code;
-  g.grid[mover->y_id][mover->x_id] = board::kEmpty;
-  mover->assign_square(x_id, y_id, x, y);
+  board::move_to_light(world(), *mover, *this);
   mover->hands_over = true;
-  world().destroy_all(board::kActiveChip);
   write_log_line();
   if (is_eat == 1)
     capture(*mover, *match);

@@ -19,15 +19,10 @@ constexpr int kLayoutSigns[5][4][4] = {
     {{1, 0, 2, 3}, {1, 2, 3, 0}, {1, 3, 1, 0}, {1, 2, 3, 0}},
 };
 
-// Playable columns of a row, left to right.
-std::array<int, 4> playable_columns(int row) {
-  return row % 2 == 1 ? std::array{2, 4, 6, 8} : std::array{1, 3, 5, 7};
-}
-
 Layout layout(int index) {
   Layout table{};
   for (int row = 1; row <= 4; ++row) {
-    const auto columns = playable_columns(row);
+    const auto columns = board::playable_columns(row);
     for (int k = 0; k < 4; ++k) table[row][columns[k]] = kLayoutSigns[index][row - 1][k];
   }
   return table;
@@ -46,18 +41,6 @@ Layout choose_layout(engine::World& world, bool random) {
 Numbers choose_numbers(engine::World& world, bool random) {
   if (!random) return kFixedNumbers;
   return random_numbers(world.random());
-}
-
-void place_chip(engine::World& world, const board::Side& side, const board::Square& at,
-                int number) {
-  common::Globals& g = common::globals(world);
-  auto& chip = world.create_as<NumberedChip>(side.chip_type, at.x, at.y);
-  chip.picture = board::resolve(world, side.man_picture);
-  chip.frame = number;
-  chip.x_id = at.x_id;
-  chip.y_id = at.y_id;
-  g.grid[at.y_id][at.x_id] = side.code;
-  g.chip = chip.id();
 }
 
 }  // namespace
@@ -100,11 +83,11 @@ void place_numbered_board(engine::World& world, const Setup& setup) {
   const Numbers numbers = choose_numbers(world, setup.random_numbers);
   size_t front = 0, back = numbers.size();
   for (int row = 1; row <= board::kRows; ++row) {
-    for (int column : playable_columns(row)) {
+    for (int column : board::playable_columns(row)) {
       const board::Square& at = board::square(world, column, row);
       world.create(setup.sign, at.x, at.y).frame = signs[(row - 1) % 4 + 1][column];
-      if (row <= 3) place_chip(world, *setup.first, at, numbers[front++]);
-      if (row >= 6) place_chip(world, *setup.second, at, numbers[--back]);
+      if (row <= 3) board::place_chip(world, *setup.first, at).frame = numbers[front++];
+      if (row >= 6) board::place_chip(world, *setup.second, at).frame = numbers[--back];
     }
   }
 }

@@ -96,6 +96,20 @@ Position parse(const std::array<std::string_view, 8>& rows) {
   return p;
 }
 
+std::string picture(const Position& p) {
+  std::string text;
+  for (int row = 8; row >= 1; --row) {
+    for (int column = 1; column <= 8; ++column) {
+      const Piece piece = p[row][column];
+      const char man = piece.side == 1 ? 'x' : 'o';
+      text += piece.side == kNobody ? ((row + column) % 2 ? '.' : ' ')
+                                    : static_cast<char>(piece.crowned ? man - 32 : man);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 Position starting_position() {
   return parse({"o o o o ", " o o o o", "o o o o ", "        ",  //
                 "        ", " x x x x", "x x x x ", " x x x x"});
@@ -160,6 +174,8 @@ void Match::play(Square from, const Move& move) {
   at(position_, move.to) = mover;
   if (captured_[mover.side] == kLastChip) {
     winner_ = mover.side;
+    series_.reset();
+    continuation_.clear();
     return;
   }
   // The next captures are those of the piece as it stood when this one was made; it is

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,8 @@ using Position = std::array<std::array<Piece, 9>, 9>;
 // Rows from row 8 down to row 1: '.' or ' ' empty, 'x' a man of side 1, 'X' its crowned chip,
 // 'o' and 'O' side 2's.
 Position parse(const std::array<std::string_view, 8>& rows);
+// The same picture back, a line a row, for failure messages.
+std::string picture(const Position& position);
 Position starting_position();
 
 bool on_board(Square s);

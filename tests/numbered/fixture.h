@@ -15,6 +15,7 @@
 #include "match/numbered_match.h"
 #include "match/results.h"
 #include "numbered/pieces.h"
+#include "tests/support/match_world.h"
 
 namespace engine {
 inline void PrintTo(const Fraction& f, std::ostream* out) {
@@ -39,24 +40,10 @@ inline std::ostream& operator<<(std::ostream& out, At at) {
 
 // The two-player numbered match on `rm_game`, entered as a player would from the start-up
 // screen; a test may clear the chips and set up its own position.
-class Match : public ::testing::Test {
+class Match : public testing_support::GameWorld {
  protected:
-  Match() : world(app::make_world()) {
-    world->random().fix_seed(7);
-    world->start(frontend::kStartScreen);
-  }
-
   // Enters `rm_game` during the next frame; that frame is the match's first.
-  void enter_match() {
-    world->queue_goto("rm_game");
-    run(1);
-  }
-
-  void run(int frames) {
-    for (int i = 0; i < frames; ++i) world->step();
-  }
-
-  common::Globals& g() { return common::globals(*world); }
+  void enter_match() { enter("rm_game"); }
 
   static double x_of(At at) { return 35 + 50.0 * at.column; }
   static double y_of(At at) { return 25 + 50.0 * (9 - at.row); }
@@ -89,13 +76,6 @@ class Match : public ::testing::Test {
     run(1);
   }
 
-  void click(double x, double y) {
-    world->queue_press(x, y);
-    run(1);
-    world->queue_release(x, y);
-    run(1);
-  }
-
   std::vector<numbered::NumberedLight*> lights(engine::TypeName type) {
     std::vector<numbered::NumberedLight*> found;
     world->each(type, [&](engine::Entity& e) {
@@ -111,17 +91,7 @@ class Match : public ::testing::Test {
   }
 
   // Waits until no chip slides any more.
-  void settle() {
-    for (int i = 0; i < 200; ++i) {
-      bool moving = false;
-      for (engine::TypeName type : {numbered::kBlueChip, numbered::kRedChip})
-        world->each(type,
-                    [&](engine::Entity& e) { moving = moving || e.sliding() || e.timer(0) > 0; });
-      if (!moving) return;
-      run(1);
-    }
-    FAIL() << "chips never settled";
-  }
+  void settle() { GameWorld::settle({numbered::kBlueChip, numbered::kRedChip}); }
 
   std::vector<engine::DrawCommand> texts(engine::Font font) const {
     std::vector<engine::DrawCommand> found;
@@ -129,21 +99,6 @@ class Match : public ::testing::Test {
       if (c.kind == engine::DrawCommand::Kind::text && c.font == font) found.push_back(c);
     return found;
   }
-
-  // The text drawn in the last frame with its top at (x, y), or "" if none.
-  std::string text_at(double x, double y) const {
-    for (const engine::DrawCommand& c : world->canvas().commands())
-      if (c.kind == engine::DrawCommand::Kind::text && c.x == x && c.y == y) return c.text;
-    return "";
-  }
-
-  int sounds(std::string_view name) {
-    int n = 0;
-    for (const engine::SoundStarted& s : world->take_sounds_started()) n += s.sound == name;
-    return n;
-  }
-
-  std::unique_ptr<engine::World> world;
 };
 
 }  // namespace numbered_test

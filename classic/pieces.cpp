@@ -1,0 +1,93 @@
+#include "classic/pieces.h"
+
+#include "board/board.h"
+#include "classic/movegen.h"
+#include "classic/sides.h"
+#include "common/globals.h"
+
+namespace classic {
+namespace {
+
+constexpr int kLastChip = 12;
+
+board::Outcome win_of(const board::Side& side) {
+  return side.code == board::kFirstSide ? board::Outcome::first_side_wins
+                                        : board::Outcome::second_side_wins;
+}
+
+}  // namespace
+
+// --- chips ----------------------------------------------------------------------------------
+
+// Once its side has played a light, the turn is committed: its chips take no press until the
+// turn has been handed over, so a series cannot be left or passed to another chip.
+void ClassicChip::on_press() {
+  engine::World& w = world();
+  const common::Globals& g = common::globals(w);
+  const bool to_move = g.turn == rules().turn;
+  if (to_move && g.touch_move == 1) return;
+  w.play_sound("snd_button");
+  w.destroy_all(rules().light_type);
+  w.destroy_all(board::kActiveChip);
+  if (to_move) run_generators(w, board::Situation::selection, *this);
+}
+
+void ClassicChip::on_arrive() {
+  common::Globals& g = common::globals(world());
+  if (g.moves == 0) {
+    if (board::MatchHooks* match = board::match(world())) match->hand_over_next_frame();
+    g.dama_eat = 0;
+    g.dama_restrict_eat = 0;
+  }
+  if (y_id == rules().far_row) crown();
+}
+
+// --- lights ---------------------------------------------------------------------------------
+
+// A light is played only once its chip stands still, so every slide ends where it began to go.
+void ClassicLight::on_press() {
+  auto* mover = world().get_as<ClassicChip>(parent_id);
+  board::MatchHooks* match = board::match(world());
+  if (!mover || !match || mover->sliding() || mover->timer(0) > 0) return;
+  common::Globals& g = common::globals(world());
+  board::move_to_light(world(), *mover, *this);
+  g.touch_move = 1;
+  if (is_eat == 1) return capture(*mover, *match);
+  world().play_sound("snd_button");
+  g.moves = 0;
+  mover->set_timer(0, 1);
+  world().destroy_all(rules_->light_type);
+}
+
+// The captured chip goes at once, so the further captures are looked for without it and
+// across the square the mover has left.
+void ClassicLight::capture(board::Chip& mover, board::MatchHooks& match) {
+  engine::World& w = world();
+  common::Globals& g = common::globals(w);
+  w.play_sound("snd_eat");
+  if (++(g.*rules_->opponent_losses) >= kLastChip) match.end_next_frame(win_of(*rules_));
+  mover.set_timer(0, 1);
+  if (engine::Entity* victim = w.get(eat_id)) w.destroy(*victim);
+  w.destroy_all(rules_->light_type);
+  g.moves = 0;
+  run_generators(w, board::Situation::continuation, mover);
+}
+
+void compulsory_capture_scan(engine::World& world, const board::Side& side) {
+  for (engine::Entity* e : world.list(side.chip_type)) {
+    run_generators(world, board::Situation::selection, static_cast<board::Chip&>(*e));
+    world.destroy_all(side.light_type);
+    world.destroy_all(board::kActiveChip);
+  }
+  common::Globals& g = common::globals(world);
+  if (g.dama_eat == 1) g.dama_restrict_eat = 1;
+}
+
+void register_pieces(engine::World& world) {
+  world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack);
+  world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite);
+  world.add_type<ClassicLight>(kBlackLight, "", kLightDepth, &kBlack);
+  world.add_type<ClassicLight>(kWhiteLight, "", kLightDepth, &kWhite);
+}
+
+}  // namespace classic

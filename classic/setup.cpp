@@ -1,0 +1,44 @@
+#include "classic/setup.h"
+
+#include "board/board.h"
+#include "board/chip.h"
+#include "classic/sides.h"
+#include "common/globals.h"
+
+namespace classic {
+namespace {
+
+constexpr double kBoardX = 161;
+constexpr double kBoardY = 25;
+constexpr double kSquareSize = 50;
+
+}  // namespace
+
+void global_game_dama_game(engine::World& world) {
+  board::set_up_side(world, board::kFirstSide, {engine::ParticleShape::sphere, 0x000000});
+}
+
+void global_game1_dama_game(engine::World& world) {
+  board::set_up_side(world, board::kSecondSide, {engine::ParticleShape::explosion, 0xFFFFFF});
+}
+
+void create_chips_dama(engine::World& world) {
+  for (int row = 1; row <= board::kRows; ++row) {
+    if (row > 3 && row < 6) continue;
+    for (int column : board::playable_columns(row))
+      board::place_chip(world, row <= 3 ? kBlack : kWhite, board::square(world, column, row));
+  }
+}
+
+void set_up_classic_match(engine::World& world) {
+  common::Globals& g = common::globals(world);
+  g.p1_chip_eaten = g.p2_chip_eaten = 0;
+  g.moves = 0;
+  g.dama_eat = g.dama_restrict_eat = 0;
+  global_game1_dama_game(world);
+  global_game_dama_game(world);
+  board::create_board(world, kBoardX, kBoardY, kSquareSize);
+  create_chips_dama(world);
+}
+
+}  // namespace classic

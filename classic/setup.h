@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/world.h"
+
+namespace classic {
+
+// The classic pair of removal effects; whichever runs last moves first.
+void global_game_dama_game(engine::World& world);
+void global_game1_dama_game(engine::World& world);
+
+// Places twelve men a side on a board fresh from `create_board`: the first side on rows 1 to
+// 3, the second on rows 6 to 8.
+void create_chips_dama(engine::World& world);
+
+// A classic match's start: both capture counts, `moves` and the compulsory-capture flags at 0,
+// the effects (the first side last, so it moves first), the board and the chips.
+void set_up_classic_match(engine::World& world);
+
+}  // namespace classic

@@ -1,0 +1,53 @@
+#pragma once
+#include "board/board.h"
+#include "board/side.h"
+#include "common/globals.h"
+#include "engine/type_name.h"
+
+namespace classic {
+
+inline constexpr engine::TypeName kBlackChip{"black_chip"};
+inline constexpr engine::TypeName kWhiteChip{"white_chip"};
+inline constexpr engine::TypeName kBlackLight{"black_light"};
+inline constexpr engine::TypeName kWhiteLight{"white_light"};
+
+using common::Globals;
+
+// The picture globals the colour choice fills for one side.
+struct Colours {
+  int Globals::*chip, Globals::*crowned, Globals::*light, Globals::*capture_light;
+};
+
+// A classic side: the first side's or the second's place on the board, its own types and
+// colours, and the count of opposing chips it has taken.
+constexpr board::Side classic_side(bool first, engine::TypeName chip, engine::TypeName opposing,
+                                   engine::TypeName light, Colours colours, int Globals::*taken) {
+  board::Side side{first ? board::kFirstSide : board::kSecondSide,
+                   first ? 1 : 0,
+                   first ? 8 : 1,
+                   chip,
+                   opposing,
+                   light,
+                   light};
+  side.light_picture.id = colours.light;
+  side.capture_light_picture.id = colours.capture_light;
+  side.man_picture.id = colours.chip;
+  side.crown_picture.id = colours.crowned;
+  side.crown_field = first ? "is_dama" : "is_dama1";
+  side.opponent_losses = taken;
+  return side;
+}
+
+// The two sides of the two-player classic match.
+inline constexpr board::Side kBlack =
+    classic_side(true, kBlackChip, kWhiteChip, kBlackLight,
+                 {&Globals::dama_chip1, &Globals::dama_chip1_dama, &Globals::dama_light1,
+                  &Globals::dama_light_eat1},
+                 &Globals::p2_chip_eaten);
+inline constexpr board::Side kWhite =
+    classic_side(false, kWhiteChip, kBlackChip, kWhiteLight,
+                 {&Globals::dama_chip2, &Globals::dama_chip2_dama, &Globals::dama_light2,
+                  &Globals::dama_light_eat2},
+                 &Globals::p1_chip_eaten);
+
+}  // namespace classic

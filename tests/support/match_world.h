@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/world.h"
+#include "common/globals.h"
+#include "engine/type_name.h"
+#include "engine/world.h"
+#include "frontend/register.h"
+
+namespace testing_support {
+
+// The whole game, started as a player starts it, driven frame by frame.
+class GameWorld : public ::testing::Test {
+ protected:
+  GameWorld() : world(app::make_world()) {
+    world->random().fix_seed(7);
+    world->start(frontend::kStartScreen);
+  }
+
+  // Enters a screen during the next frame; for a match screen, that frame is the match's first.
+  void enter(std::string_view screen) {
+    world->queue_goto(std::string(screen));
+    run(1);
+  }
+
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) world->step();
+  }
+
+  common::Globals& g() { return common::globals(*world); }
+
+  void click(double x, double y) {
+    world->queue_press(x, y);
+    run(1);
+    world->queue_release(x, y);
+    run(1);
+  }
+
+  // Waits until no chip of these types slides or is about to.
+  void settle(std::initializer_list<engine::TypeName> chip_types) {
+    for (int i = 0; i < 400; ++i) {
+      bool moving = false;
+      for (engine::TypeName type : chip_types)
+        world->each(type,
+                    [&](engine::Entity& e) { moving = moving || e.sliding() || e.timer(0) > 0; });
+      if (!moving) return;
+      run(1);
+    }
+    FAIL() << "chips never settled";
+  }
+
+  // The text drawn in the last frame with its top at (x, y), or "" if none.
+  std::string text_at(double x, double y) const {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::text && c.x == x && c.y == y) return c.text;
+    return "";
+  }
+
+  // How often a sound has started since the last call.
+  int sounds(std::string_view name) {
+    int n = 0;
+    for (const engine::SoundStarted& s : world->take_sounds_started()) n += s.sound == name;
+    return n;
+  }
+
+  std::unique_ptr<engine::World> world;
+};
+
+}  // namespace testing_support
