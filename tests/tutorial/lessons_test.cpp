@@ -92,6 +92,32 @@ class Lessons : public frontend_test::FrontEnd {
   engine::PictureRef sprite(int id) const { return world->pictures().sprite_by_id(id); }
 };
 
+// Set-up resets the lesson globals, each lesson those it has: lesson 1 keeps `eat`, lesson 2.5
+// keeps `can_move`, lesson 3 keeps `eat`; the pages touch none.
+TEST_F(Lessons, EachLessonResetsOnlyTheGlobalsItsSetUpHas) {
+  const struct {
+    const char* screen;
+    int can_move, eat, x_end;
+  } resets[] = {
+      {"rm_tutorial1", 1, 1, 0},   {"rm_tutorial2", 1, 0, 0}, {"rm_tutorial2_5", 0, 0, 0},
+      {"rm_tutorial3", 1, 1, 0},   {"rm_tutorial4", 1, 0, 0}, {"rm_tutorial5", 1, 0, 0},
+      {"rm_tutorial6", 0, 1, 300},
+  };
+  for (const auto& r : resets) {
+    SCOPED_TRACE(r.screen);
+    launch();
+    globals().can_move = 0;
+    globals().eat = 1;
+    globals().x_end = globals().y_end = 300;
+    world->queue_goto(r.screen);
+    run(1);
+    EXPECT_EQ(globals().can_move, r.can_move);
+    EXPECT_EQ(globals().eat, r.eat);
+    EXPECT_EQ(globals().x_end, r.x_end);
+    EXPECT_EQ(globals().y_end, r.x_end);
+  }
+}
+
 TEST_F(Lessons, LessonOneShowsItsSecondInstructionAndTwoLightsOnThePress) {
   open_lesson("rm_tutorial1");
   EXPECT_EQ(active(kIns1), 1);
