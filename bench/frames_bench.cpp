@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "bench/busy_match.h"
 #include "app/world.h"
+#include "bench/busy_match.h"
 #include "frontend/register.h"
 
 namespace {

@@ -129,9 +129,9 @@ int main(int argc, char** argv) {
                  {bare, "loop", size.w, size.h, kBusySeconds}, busy, loop);
     const double game_ms = median(busy, kCpuPerFrameMs), bare_ms = median(loop, kCpuPerFrameMs);
     std::printf(
-        "busy match at %s x %s: %.2f ms CPU per presented frame at %.1f frames/s, bare loop "
-        "%.2f ms at %.1f frames/s, ratio %.2f (goal <= 1.5, 60 frames/s); peak memory %.0f MiB, "
-        "bare %.0f MiB, ratio %.2f\n",
+        "busy match at %s x %s: %.2f ms CPU per presented frame, %.1f frames presented a second "
+        "(a frame like the last is not), bare loop %.2f ms at %.1f, ratio %.2f (goal <= 1.5); "
+        "peak memory %.0f MiB, bare %.0f MiB, ratio %.2f (goal <= 1.5 at 3840 x 2160)\n",
         size.w, size.h, game_ms, median(busy, kFramesPerSecond), bare_ms,
         median(loop, kFramesPerSecond), game_ms / bare_ms, median(busy, kPeakMib),
         median(loop, kPeakMib), median(busy, kPeakMib) / median(loop, kPeakMib));

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/busy_match.h"
 #include "app/world.h"
+#include "bench/busy_match.h"
 #include "frontend/register.h"
 #include "platform/window.h"
 

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxTextTextures = 256;
+constexpr int kOwnPagesFrom = 1 << 20;  // bytes
 constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
 // Finished art is uploaded until this much of a frame has gone; the rest waits a frame.
@@ -84,6 +86,9 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
                                      const engine::Canvas& first_frame, std::string& error) {
   // Rasterised while the window opens, for one device pixel per logical pixel: the size it
   // opens at, unless the display scales it.
+  // Art buffers are large and short-lived: each gets pages of its own, given back when it is
+  // freed, rather than a share of the heap that would stay with the process.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   auto worker = std::make_unique<RasterWorker>();
   PendingArt first_art = submit_all(*worker, pictures, first_frame, 1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
