@@ -30,9 +30,18 @@ TypeId World::add_type_info(TypeName type, std::string_view picture, int depth,
       throw std::logic_error("type " + name + " names an unknown picture");
   }
   const TypeId id = static_cast<TypeId>(types_.size());
+  if (!type_ids_by_hash_.emplace(type.hash(), id).second)
+    throw std::logic_error("two type names share a hash: " + name);
   type_ids_.emplace(std::move(name), id);
   types_.push_back(std::move(info));
   return id;
+}
+
+TypeId World::type_id(TypeName type) const {
+  const auto it = type_ids_by_hash_.find(type.hash());
+  if (it == type_ids_by_hash_.end() || types_[static_cast<size_t>(it->second)].name != type.name())
+    throw std::logic_error("no entity type named " + std::string(type.name()));
+  return it->second;
 }
 
 TypeId World::type_named(std::string_view name) const {

@@ -103,7 +103,7 @@ class World {
   }
 
   // A name that no registered type has is a mistake in the game's code: it throws.
-  TypeId type_id(TypeName name) const { return type_named(name.name()); }
+  TypeId type_id(TypeName name) const;
   // For tools and tests that name types at run time, as dumps and scripts do; throws likewise.
   TypeId type_named(std::string_view name) const;
   const TypeInfo& type_info(TypeId type) const { return types_.at(static_cast<size_t>(type)); }
@@ -228,6 +228,7 @@ class World {
   PictureTable pictures_;
   std::vector<TypeInfo> types_;
   NameMap<TypeId> type_ids_;
+  std::unordered_map<std::uint64_t, TypeId> type_ids_by_hash_;
   NameMap<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::vector<std::vector<Entity*>> members_;      // by type, in creation order
