@@ -22,20 +22,19 @@ struct Colours {
 // colours, and the count of opposing chips it has taken.
 constexpr board::Side classic_side(bool first, engine::TypeName chip, engine::TypeName opposing,
                                    engine::TypeName light, Colours colours, int Globals::*taken) {
-  board::Side side{first ? board::kFirstSide : board::kSecondSide,
-                   first ? 1 : 0,
-                   first ? 8 : 1,
-                   chip,
-                   opposing,
-                   light,
-                   light};
-  side.light_picture.id = colours.light;
-  side.capture_light_picture.id = colours.capture_light;
-  side.man_picture.id = colours.chip;
-  side.crown_picture.id = colours.crowned;
-  side.crown_field = first ? "is_dama" : "is_dama1";
-  side.opponent_losses = taken;
-  return side;
+  return {.code = first ? board::kFirstSide : board::kSecondSide,
+          .turn = first ? 1 : 0,
+          .far_row = first ? 8 : 1,
+          .chip_type = chip,
+          .opposing_chip_type = opposing,
+          .light_type = light,
+          .capture_light_type = light,
+          .light_picture = {.id = colours.light},
+          .capture_light_picture = {.id = colours.capture_light},
+          .man_picture = {.id = colours.chip},
+          .crown_picture = {.id = colours.crowned},
+          .crown_field = first ? "is_dama" : "is_dama1",
+          .opponent_losses = taken};
 }
 
 // The two sides of the two-player classic match.

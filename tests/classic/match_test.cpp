@@ -1,0 +1,330 @@
+#include "classic/colours.h"
+#include "match/classic_match.h"
+#include "match/dialogs.h"
+#include "match/numbered_match.h"
+#include "match/results.h"
+#include "tests/classic/fixture.h"
+
+namespace {
+
+using classic_reference::Move;
+using classic_reference::parse;
+using classic_reference::Square;
+using classic_test::ClassicMatch;
+
+constexpr Square kFirstFront{4, 3};  // a player 1 man of the starting position
+
+struct Choice {
+  engine::TypeName button;
+  double x;
+  int first_indicator, second_indicator;
+  const char *first_chip, *first_eat_light, *second_chip, *second_crown;
+};
+
+// The choice screen's buttons and what each gives the two sides.
+const Choice kChoices[] = {
+    {classic::kChipColour1, 230, 1, 0, "dama_chip_charcoal", "dama_light_eat_charcoal",
+     "dama_chip_ivory", "dama_crown_ivory"},
+    {classic::kChipColour1, 570, 0, 1, "dama_chip_ivory", "dama_light_eat_ivory",
+     "dama_chip_charcoal", "dama_crown_charcoal"},
+};
+
+std::string picture_of(const engine::World& world, const engine::Entity& e) {
+  return world.pictures()[e.picture].name;
+}
+
+TEST_F(ClassicMatch, EachColourChoiceGivesBothSidesTheirPicturesAndStartsTheMatch) {
+  for (const Choice& c : kChoices) {
+    SCOPED_TRACE(c.x);
+    enter("rm_dama_game_chips_choice_multi");
+    sounds("snd_button");
+    click(c.x, 260);
+    run(1);
+    ASSERT_EQ(world->screen(), "rm_dama_game1");
+    EXPECT_EQ(sounds("snd_button"), 0) << "the choice buttons are silent";
+    EXPECT_EQ(world->first(classic::kChipColour1)->frame, c.first_indicator);
+    EXPECT_EQ(world->first(classic::kChipColour2)->frame, c.second_indicator);
+    EXPECT_EQ(picture_of(*world, *world->first(classic::kBlackChip)), c.first_chip);
+    EXPECT_EQ(picture_of(*world, *world->first(classic::kWhiteChip)), c.second_chip);
+
+    // A capture light of player 1, and a crowned chip of player 2.
+    lay_out(parse({". . . . ", " . . . .", ". . . . ", " . o . .", ". . x . ", " . . . .",
+                   ". . . . ", " . . . O"}),
+            1, false);
+    press({5, 4});
+    const engine::Entity* eat = nullptr;
+    for (engine::Entity* l : world->list(classic::kBlackLight))
+      if (static_cast<board::Light*>(l)->is_eat == 1) eat = l;
+    ASSERT_NE(eat, nullptr);
+    EXPECT_EQ(picture_of(*world, *eat), c.first_eat_light);
+    EXPECT_EQ(picture_of(*world, *chip_on({8, 1})), c.second_crown);
+  }
+}
+
+TEST_F(ClassicMatch, StartUpGivesTheFirstChoicesPicturesSoAMatchEnteredDirectlyHasThem) {
+  enter_match();
+  EXPECT_EQ(g().chip_color1, 1);
+  EXPECT_EQ(g().chip_color2, 0);
+  EXPECT_EQ(g().dama_chip1, 13);
+  EXPECT_EQ(g().dama_light_eat2, 12);
+  EXPECT_EQ(picture_of(*world, *world->first(classic::kBlackChip)), "dama_chip_charcoal");
+}
+
+TEST_F(ClassicMatch, SetUpPlacesTwelveMenASideWithPlayerOneToMove) {
+  enter_match();
+  EXPECT_EQ(world->count(classic::kBlackChip), 12);
+  EXPECT_EQ(world->count(classic::kWhiteChip), 12);
+  for (int row = 1; row <= 8; ++row)
+    for (int column = 1; column <= 8; ++column) {
+      const bool playable = (row + column) % 2 == 1;
+      const int expected = !playable ? 0 : row <= 3 ? 1 : row >= 6 ? 2 : 0;
+      EXPECT_EQ(g().grid[row][column], expected) << column << "," << row;
+    }
+  EXPECT_EQ(g().turn, 1);
+  EXPECT_NE(chip_on({2, 1}), nullptr);
+  EXPECT_EQ(chip_on({2, 1})->side(), 1);
+  EXPECT_EQ(chip_on({7, 8})->side(), 2);
+  EXPECT_EQ(text_at(76, 268), "0");
+  EXPECT_EQ(text_at(700, 268), "0");
+  for (const engine::DrawCommand& c : world->canvas().commands())
+    if (c.kind == engine::DrawCommand::Kind::text) {
+      EXPECT_EQ(c.font, engine::Font::font0);
+      EXPECT_EQ(c.align, engine::Align::left);
+      EXPECT_EQ(c.color, 0xFFFFFFu);
+    }
+}
+
+TEST_F(ClassicMatch, APressOnAnotherChipBeforeAnyLightMovesTheSelection) {
+  enter_match();
+  press({2, 3});
+  EXPECT_EQ(lights_of(1).size(), 2u);
+  press(kFirstFront);
+  EXPECT_EQ(lights_of(1).size(), 2u);
+  EXPECT_EQ(world->count(board::kActiveChip), 2);
+  for (engine::Entity* m : world->list(board::kActiveChip)) EXPECT_EQ(m->x, x_of(kFirstFront));
+}
+
+TEST_F(ClassicMatch, APressOnTheWaitingSidesChipClicksAndTakesOnlyTheMarkers) {
+  enter_match();
+  press(kFirstFront);
+  sounds("snd_button");
+  press({3, 6});
+  EXPECT_EQ(sounds("snd_button"), 1);
+  EXPECT_EQ(world->count(board::kActiveChip), 0);
+  EXPECT_EQ(lights_of(1).size(), 2u);
+  press({5, 4});
+  EXPECT_EQ(g().grid[4][5], 1) << "its lights stay pressable";
+}
+
+TEST_F(ClassicMatch, APlainMoveTakesTheSquareAtThePressAndLocksItsSideUntilTheHandOver) {
+  enter_match();
+  press(kFirstFront);
+  sounds("snd_button");
+  press({5, 4});
+  EXPECT_EQ(g().grid[4][5], 1);
+  EXPECT_EQ(g().grid[3][4], 0);
+  EXPECT_EQ(sounds("snd_button"), 1);
+  for (int frame = 0; frame < 80 && g().turn == 1; ++frame) {
+    press({2, 3});
+    ASSERT_EQ(world->count(classic::kBlackLight), 0) << "the side that has moved moves again";
+    if (g().turn == 1) {
+      EXPECT_EQ(sounds("snd_button"), 0);
+    }
+  }
+  EXPECT_EQ(g().turn, 0);
+}
+
+// Player 1 steps next to a man of player 2, which then has a capture.
+class HandOver : public ClassicMatch {
+ protected:
+  void SetUp() override {
+    enter_match();
+    lay_out(parse({". . . . ", " . . . .", ". . . . ", " . . o .", ". . . . ", " . x . .",
+                   ". . . . ", " . . . o"}),
+            1, false);
+    press({4, 3});
+    press({5, 4});
+    for (int i = 0; i < 60 && !slide_over(); ++i) run(1);
+    ASSERT_TRUE(slide_over());
+  }
+
+  bool slide_over() {
+    const board::Chip* c = chip_on({5, 4});
+    return !c->sliding() && c->timer(0) <= 0;
+  }
+};
+
+TEST_F(HandOver, TheNextSideMayFirstPress32FramesAfterTheSlideEndsAndMustCapture) {
+  int first_lights = 0;
+  for (int frame = 1; frame <= 40 && first_lights == 0; ++frame) {
+    press({6, 5});
+    if (frame == 2) {
+      const engine::Entity* banner = world->first(match::kPlayerTurn2);
+      ASSERT_NE(banner, nullptr);
+      EXPECT_EQ(picture_of(*world, *banner), "player_turn2_dama");
+      EXPECT_EQ(banner->frame, g().chip_color2);
+    }
+    if (frame > 2 && frame < 32) {
+      EXPECT_EQ(world->count(match::kPlayerTurn2), 1);
+    }
+    if (!lights_of(2).empty()) first_lights = frame;
+  }
+  EXPECT_EQ(first_lights, 32);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
+  EXPECT_EQ(g().dama_restrict_eat, 1);
+  EXPECT_EQ(lights_of(2), (std::vector<Move>{{{4, 3}, true, {5, 4}}}));
+}
+
+TEST_F(HandOver, ACaptureEndingTheSeriesHandsBackWithBothFlagsLowered) {
+  run(32);
+  press({6, 5});
+  press({4, 3});
+  EXPECT_EQ(world->count(classic::kBlackChip), 0);
+  EXPECT_EQ(g().p1_chip_eaten, 1);
+  settle();
+  EXPECT_EQ(g().dama_restrict_eat, 0);
+  EXPECT_EQ(g().dama_eat, 0);
+  EXPECT_EQ(text_at(700, 268), "1");
+}
+
+TEST_F(HandOver, SurrenderWhileTheBannerShowsIsTheSurrenderOfTheSideAboutToMove) {
+  run(5);
+  ASSERT_EQ(world->count(match::kPlayerTurn2), 1);
+  ASSERT_EQ(g().turn, 1);
+  click(770, 28);
+  click(400, 250);
+  click(400, 225);
+  const engine::Entity* result = world->first(match::kResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->frame, 0);
+  EXPECT_EQ(picture_of(*world, *result), "result_dama");
+  EXPECT_EQ(world->count(match::kP1Score) + world->count(match::kP2Score), 0);
+  EXPECT_EQ(world->first(match::kPlayAgainMultiDama)->x, 280);
+  EXPECT_EQ(world->first(match::kBackMenuMultiDama)->x, 520);
+}
+
+TEST_F(ClassicMatch, TheTwelfthCaptureInASeriesEndsTheMatchOnTheNextFrame) {
+  enter_match();
+  lay_out(parse({". . . . ", " . . . .", ". . . . ", " . . . .", ". . o . ", " . . . .", ". o . . ",
+                 " x . . ."}),
+          1, true);
+  g().p2_chip_eaten = 10;
+  press({2, 1});
+  press({4, 3});
+  settle();
+  press({6, 5});
+  EXPECT_EQ(world->count(match::kResult), 0);
+  run(1);
+  const engine::Entity* result = world->first(match::kResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->frame, 0);
+  EXPECT_EQ(g().paused, 1);
+  run(60);
+  EXPECT_EQ(world->count(match::kResult), 1);
+  EXPECT_EQ(world->count(match::kPlayerTurn2), 0) << "no hand-over after the last capture";
+  EXPECT_EQ(world->count(match::kNullDama), 0) << "the controller is frozen";
+}
+
+TEST_F(ClassicMatch, ASideWithChipsButNoMoveLosesAtTheHandOverCheck) {
+  enter_match();
+  lay_out(parse({". . . . ", " . . . .", ". . . . ", " . . . .", ". . . . ", " . . . .", ". . . x ",
+                 " o o . ."}),
+          1, false);
+  press({7, 2});
+  press({6, 3});
+  settle();
+  run(1);
+  EXPECT_EQ(world->count(match::kResult), 0);
+  run(1);
+  const engine::Entity* result = world->first(match::kResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->frame, 0);
+}
+
+TEST_F(ClassicMatch, ANewMatchAfterLeavingDuringCompulsoryCaptureStartsWithoutIt) {
+  enter_match();
+  g().dama_restrict_eat = 1;
+  g().dama_eat = 1;
+  enter("rm_menu");
+  enter_match();
+  EXPECT_EQ(g().dama_restrict_eat, 0);
+  EXPECT_EQ(g().dama_eat, 0);
+  press({2, 3});
+  EXPECT_EQ(lights_of(1).size(), 2u);
+}
+
+// Player 1's man has taken one chip and may take another.
+class Series : public ClassicMatch {
+ protected:
+  void SetUp() override {
+    enter_match();
+    lay_out(parse({". . . o ", " . . . .", ". . . . ", " . . . .", ". . o . ", " . . . .",
+                   ". o . . ", " x . . x"}),
+            1, true);
+    press({2, 1});
+    press({4, 3});
+  }
+};
+
+TEST_F(Series, ALightPressedWhileItsChipSlidesIsRefused) {
+  const board::Chip* mover = chip_on({4, 3});
+  ASSERT_TRUE(mover->sliding() || mover->timer(0) > 0);
+  press({6, 5});
+  ASSERT_TRUE(mover->sliding());
+  EXPECT_EQ(g().grid[5][6], 0);
+  EXPECT_EQ(g().p2_chip_eaten, 1);
+  settle();
+  press({6, 5});
+  EXPECT_EQ(g().grid[5][6], 1);
+  EXPECT_EQ(g().p2_chip_eaten, 2);
+}
+
+TEST_F(Series, AnotherOwnChipPressedMidSeriesIsSilentAndChangesNothing) {
+  settle();
+  const int markers = world->count(board::kActiveChip);
+  sounds("snd_button");
+  press({8, 1});
+  EXPECT_EQ(sounds("snd_button"), 0);
+  EXPECT_EQ(world->count(board::kActiveChip), markers);
+  EXPECT_EQ(lights_of(1), (std::vector<Move>{{{6, 5}, true, {5, 4}}}));
+}
+
+TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
+  settle();
+  click(770, 28);
+  EXPECT_EQ(g().paused, 1);
+  for (engine::TypeName type : {classic::kBlackChip, classic::kWhiteChip, classic::kBlackLight,
+                                board::kActiveChip, match::kNullDama, match::kPauseMultiDama})
+    EXPECT_EQ(world->count(type), 0) << type.name();
+  click(400, 250);  // surrender
+  EXPECT_EQ(world->count(match::kConfirmationMultiDama), 1);
+  click(400, 275);  // no
+  EXPECT_EQ(world->count(match::kResumeMultiDama), 1);
+  EXPECT_EQ(world->count(match::kSurrenderDama), 1);
+  click(400, 175);  // resume
+  EXPECT_EQ(g().paused, 0);
+  press({6, 5});
+  EXPECT_EQ(g().p2_chip_eaten, 2);
+}
+
+TEST_F(Series, PlayAgainStartsAFreshMatchAndBackToMenuLeaves) {
+  click(770, 28);
+  click(400, 250);
+  click(400, 225);
+  EXPECT_EQ(world->first(match::kResult)->frame, 1) << "player 1 was to move and gave up";
+  click(280, 290);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_dama_game1");
+  EXPECT_EQ(world->count(classic::kBlackChip), 12);
+  EXPECT_EQ(g().p2_chip_eaten, 0);
+  EXPECT_EQ(g().paused, 0);
+  EXPECT_EQ(g().touch_move, 0);
+  click(770, 28);
+  click(400, 250);
+  click(400, 225);
+  click(520, 290);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_menu");
+}
+
+}  // namespace
