@@ -214,6 +214,11 @@ TEST_F(Lessons, InTheClassicTutorialEitherMoveOfLessonTwoLeadsOnWithoutTheEquati
   for (const Name light : {kLight1Tuts2, kLight2Tuts2}) {
     SCOPED_TRACE(std::string(light));
     open_lesson("rm_tutorial2", Variant::classic);
+    // The classic pictures show no numbers; the chips keep theirs as frames.
+    EXPECT_EQ(entity(kChip1Tuts2).picture, sprite(9));
+    EXPECT_EQ(entity(kChip1Tuts2).frame, 2);
+    EXPECT_EQ(entity(kChip2Tuts2).picture, sprite(13));
+    EXPECT_EQ(entity(kChip2Tuts2).frame, 4);
     move_by(kChip1Tuts2, light);
     EXPECT_TRUE(stays_on("rm_tutorial2", 59));
     EXPECT_EQ(active(kEquation), 0);
