@@ -73,8 +73,8 @@ Numbers random_numbers(engine::Random& random) {
 
 void create_chips(engine::World& world) {
   const common::Globals& g = common::globals(world);
-  place_numbered_board(world, {kOperator, &kBlue, &kRed, g.operator_mode == kRandom,
-                               g.chip_mode == kRandom});
+  place_numbered_board(
+      world, {kOperator, &kBlue, &kRed, g.operator_mode == kRandom, g.chip_mode == kRandom});
 }
 
 void place_numbered_board(engine::World& world, const Setup& setup) {

@@ -1,0 +1,75 @@
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Runs the real program in a real window on a virtual X display, and plays it with real X
+// input events: what a player at the screen does, end to end.
+namespace window_testing {
+
+// The X server, started for a test and stopped with it.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();  // throws std::runtime_error when the server cannot start
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& name() const { return name_; }  // e.g. ":12"
+  static bool available();                           // Xvfb is installed
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// A frame of the window as it is on the screen: 0xRRGGBB per pixel, row after row.
+struct Capture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  // The mean absolute difference per colour channel with `other` over a rectangle, 0 to 255.
+  double difference(const Capture& other, int x, int y, int w, int h) const;
+  // The mean of each channel over a rectangle, as {red, green, blue}.
+  std::vector<double> mean(int x, int y, int w, int h) const;
+  bool write_png(const std::string& path) const;
+};
+
+// The program running on a display, with its standard output and error kept in files.
+class Game {
+ public:
+  Game(const VirtualDisplay& display, const std::string& program,
+       const std::vector<std::string>& args, const std::string& scratch);
+  ~Game();  // stops the program if it still runs
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Waits until the window is on the screen; false if it does not come.
+  bool wait_for_window(double seconds = 20);
+  // Pointer events at logical (x, y); the window is at its logical size of 800 x 480.
+  void move(int x, int y);
+  void press(int x, int y);
+  void release(int x, int y);
+  void click(int x, int y);  // press, a few frames, release, a few frames
+  void key(const char* keysym_name);
+  Capture capture();
+  // Sends SIGTERM and returns the exit status (-1 if it did not end in time).
+  int stop();
+  // Waits for the program to end by itself; the exit status, or -1 if it did not in time.
+  int wait_for_exit(double seconds);
+  std::string out() const;
+  std::string err() const;
+
+ private:
+  void flush_and_pause(int milliseconds);
+  struct X;
+  X* x_ = nullptr;
+  pid_t pid_ = -1;
+  std::string out_path_, err_path_;
+};
+
+void sleep_for(double seconds);
+
+}  // namespace window_testing
