@@ -41,6 +41,13 @@ const nlohmann::json* find_entity(const nlohmann::json& dump, const std::string&
   return nullptr;
 }
 
+const nlohmann::json* find_entity_at(const nlohmann::json& dump, const std::string& type, double x,
+                                     double y) {
+  for (const nlohmann::json& e : dump["entities"])
+    if (e["type"] == type && e["active"] == true && e["x"] == x && e["y"] == y) return &e;
+  return nullptr;
+}
+
 std::vector<std::string> AnnotatedRun::clicks_off_target() const {
   const std::vector<nlohmann::json>& dumps = result.dumps;
   std::vector<std::string> off;
@@ -50,10 +57,11 @@ std::vector<std::string> AnnotatedRun::clicks_off_target() const {
       off.push_back(where + "no dump before it");
       continue;
     }
-    const nlohmann::json* e = find_entity(dumps[static_cast<size_t>(c.dump_before)], c.target);
+    const nlohmann::json& before = dumps[static_cast<size_t>(c.dump_before)];
+    const nlohmann::json* e = find_entity(before, c.target);
     if (!e)
       off.push_back(where + "not in the dump before it");
-    else if ((*e)["x"] != c.x || (*e)["y"] != c.y)
+    else if (!find_entity_at(before, c.target, c.x, c.y))
       off.push_back(where + "stands at " + (*e)["x"].dump() + "," + (*e)["y"].dump());
   }
   return off;

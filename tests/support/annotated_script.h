@@ -25,6 +25,9 @@ AnnotatedScript read_annotations(const std::string& script);
 
 // The first active entity of a type in a dump, or null.
 const nlohmann::json* find_entity(const nlohmann::json& dump, const std::string& type);
+// The active entity of a type standing at (x, y) in a dump, or null.
+const nlohmann::json* find_entity_at(const nlohmann::json& dump, const std::string& type, double x,
+                                     double y);
 
 // A file under tests/scenarios/ run headless, with its notes.
 struct AnnotatedRun {
@@ -35,7 +38,7 @@ struct AnnotatedRun {
     return result.dumps.at(static_cast<size_t>(script.dumps.at(label)));
   }
   // One line for every click whose target the dump before it does not show at the clicked
-  // point.
+  // point (any entity of that type there will do).
   std::vector<std::string> clicks_off_target() const;
 };
 
