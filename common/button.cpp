@@ -6,6 +6,7 @@ namespace common {
 
 void Button::on_release() {
   scale = 1;
+  if (!enabled()) return;
   if (clicks_) world().play_sound("snd_button");
   act();
 }

@@ -17,6 +17,8 @@ class Button : public engine::Entity {
 
  protected:
   virtual void act() = 0;
+  // A button that is not enabled ignores its release: no click, no action.
+  virtual bool enabled() const { return true; }
 
  private:
   double growth_;

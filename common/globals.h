@@ -79,6 +79,11 @@ struct Globals final : engine::GlobalStore {
   bool set(std::string_view name, std::string_view value) override;
 };
 
+// The top five winning scores of the single-player numbered match, best first.
+inline constexpr Fraction Globals::*kTopFive[] = {&Globals::score1, &Globals::score2,
+                                                  &Globals::score3, &Globals::score4,
+                                                  &Globals::score5};
+
 Globals& globals(engine::World& world);
 const Globals& globals(const engine::World& world);
 

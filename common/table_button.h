@@ -19,6 +19,7 @@ struct ButtonDef {
   const char* screen = nullptr;
   double growth = kGrowth;
   bool clicks = true;
+  bool (*enabled)(const engine::World&) = nullptr;  // null: always
 };
 
 // A button whose behaviour is one row of a button table.
@@ -28,6 +29,7 @@ class TableButton : public Button {
 
  protected:
   void act() override;
+  bool enabled() const override { return !def_.enabled || def_.enabled(world()); }
 
  private:
   ButtonDef def_;

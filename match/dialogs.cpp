@@ -7,6 +7,7 @@
 #include "match/controller.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "match/single_player.h"
 
 namespace match {
 
@@ -15,6 +16,9 @@ constexpr DialogKind kTwoPlayerDialogs{&kTwoPlayerNumbered, kPauseMulti, kResume
 constexpr DialogKind kTwoPlayerClassicDialogs{
     &kTwoPlayerClassic,     kPauseMultiDama, kResumeMultiDama, kSurrenderDama,
     kConfirmationMultiDama, kYesMultiDama,   kNoMultiDama};
+constexpr DialogKind kSinglePlayerDialogs{
+    &kSinglePlayerNumbered, kPauseSingle, kResumeSingle,   kQuit,    kConfirmationSingle,
+    kYesSingle,             kNoSingle,    &kRestartButton, "rm_menu", true};
 
 namespace {
 
@@ -23,6 +27,11 @@ using common::kMidY;
 
 template <const DialogKind& kind>
 void place_pause_menu(engine::World& world) {
+  if (kind.restart) {
+    const engine::Placement menu[] = {
+        {kind.resume, kMidX, 175}, {kind.restart->type, kMidX, 235}, {kind.surrender, kMidX, 300}};
+    return common::place(world, menu);
+  }
   const engine::Placement menu[] = {{kind.resume, kMidX, 175}, {kind.surrender, kMidX, 250}};
   common::place(world, menu);
 }
@@ -30,6 +39,13 @@ void place_pause_menu(engine::World& world) {
 template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
   for (engine::TypeName type : {kind.resume, kind.surrender}) world.destroy_all(type);
+  if (kind.restart) world.destroy_all(kind.restart->type);
+}
+
+template <const DialogKind& kind>
+bool may_pause(const engine::World& world) {
+  return !kind.pauses_on_players_turn_only ||
+         common::globals(world).turn == kind.match->first->turn;
 }
 
 template <const DialogKind& kind>
@@ -92,22 +108,24 @@ void surrender_match(engine::World& world) {
 template <const DialogKind& kind>
 void register_dialogs(engine::World& world) {
   const common::ButtonDef pause_button[] = {
-      {kind.pause, pause<kind>, nullptr, common::kSmallGrowth}};
+      {kind.pause, pause<kind>, nullptr, common::kSmallGrowth, true, may_pause<kind>}};
   // The question grows while held, like a button, but does nothing.
   const common::ButtonDef dialog_buttons[] = {
       {kind.resume, resume<kind>},
       {kind.surrender, ask_to_surrender<kind>},
-      {kind.yes, surrender_match<kind>},
+      {kind.yes, kind.yes_screen ? nullptr : surrender_match<kind>, kind.yes_screen},
       {kind.no, back_to_pause_menu<kind>},
       {kind.question, nullptr, nullptr, common::kGrowth, false},
   };
   common::add_buttons(world, pause_button, common::kMenuDepth);
   common::add_buttons(world, dialog_buttons, common::kOverlayDepth);
+  if (kind.restart) common::add_buttons(world, {kind.restart, 1}, common::kOverlayDepth);
 }
 
 void register_all_dialogs(engine::World& world) {
   register_dialogs<kTwoPlayerDialogs>(world);
   register_dialogs<kTwoPlayerClassicDialogs>(world);
+  register_dialogs<kSinglePlayerDialogs>(world);
 }
 
 }  // namespace match

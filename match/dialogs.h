@@ -1,4 +1,5 @@
 #pragma once
+#include "common/table_button.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 #include "match/kind.h"
@@ -23,11 +24,18 @@ inline constexpr engine::TypeName kNoMultiDama{"no_multi_dama"};
 struct DialogKind {
   const MatchKind* match;
   engine::TypeName pause, resume, surrender, question, yes, no;
+  // The single-player menus: `surrender` asks to quit, a restart stands between it and resume,
+  // yes leaves for a screen instead of surrendering, and the pause acts only on the player's
+  // (the first side's) turn.
+  const common::ButtonDef* restart = nullptr;
+  const char* yes_screen = nullptr;
+  bool pauses_on_players_turn_only = false;
 };
 
-// The two-player numbered and classic matches'.
+// The two-player numbered and classic matches', and the numbered match against the computer's.
 extern const DialogKind kTwoPlayerDialogs;
 extern const DialogKind kTwoPlayerClassicDialogs;
+extern const DialogKind kSinglePlayerDialogs;
 
 // Registers the buttons of a kind's dialogs; each kind registers its own once.
 template <const DialogKind& kind>

@@ -4,12 +4,14 @@
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "match/single_player.h"
 
 namespace match {
 
 void register_types(engine::World& world) {
   register_numbered_match(world);
   register_classic_match(world);
+  register_single_player_match(world);
   register_results(world);
   register_all_dialogs(world);
 }

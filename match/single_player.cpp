@@ -1,0 +1,114 @@
+#include "match/single_player.h"
+
+#include "common/globals.h"
+#include "match/dialogs.h"
+#include "match/results.h"
+#include "match/top_five.h"
+#include "opponent/board.h"
+#include "opponent/bot_control.h"
+#include "opponent/sides.h"
+
+namespace match {
+namespace {
+
+using common::Globals;
+
+constexpr int kLastChip = 12;
+constexpr int kFullTurn = 60;  // seconds, at every difficulty
+
+// The opening buttons fill the clock; the controller leaves it.
+constexpr TurnClock kSinglePlayerClock{&Globals::timerr, nullptr, kFullTurn};
+
+void set_up_single_player(engine::World& w) {
+  Globals& g = common::globals(w);
+  reset_match_globals(g);
+  g.multiple_eating_id = engine::kNoEntity;
+  g.chip = engine::kNoEntity;
+  lay_out_numbered_match(w, opponent::create_chips_bot);
+  w.create(opponent::kBotControl, 0, 0);
+}
+
+constexpr ResultsKind::ScoreLine kSinglePlayerScoreLines[] = {{kPlayerWins, kP1Score},
+                                                              {kComputerWins, kP2Score}};
+constexpr ResultsKind kSinglePlayerResults{kPlayAgainSingle, kBackMenuSingle,
+                                           kSinglePlayerScoreLines};
+
+constexpr engine::TypeName kFrozen[] = {
+    opponent::kBlueChipBot, opponent::kRedChipBot,   kPauseSingle,
+    kGameNullBot,           kPlayerTurn2,            kPlayerTurn1,
+    board::kActiveChip,     opponent::kBlueLightBot, opponent::kRedLightBot,
+    opponent::kRedLightEatBot};
+constexpr engine::TypeName kFrozenAtEnd[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
+                                             kPauseSingle, kGameNullBot};
+
+// A new match with a full turn clock: the pause menu's restart and the results' play again.
+void play_again(engine::World& world) {
+  common::globals(world).timerr = kFullTurn;
+  world.restart_screen();
+}
+
+const common::ButtonDef kResultButtons[] = {
+    {kPlayAgainSingle, play_again},
+    {kBackMenuSingle, nullptr, "rm_menu"},
+};
+
+}  // namespace
+
+const MatchKind kSinglePlayerNumbered{
+    .controller = kGameNullBot,
+    .first = &opponent::kPlayer,
+    .second = &opponent::kComputer,
+    .call_orders = opponent::single_player_call_orders(),
+    .set_up = set_up_single_player,
+    .turn_clock = &kSinglePlayerClock,
+    .result_frames = {kPlayerWins, kComputerWins, kDraw},
+    .results = &kSinglePlayerResults,
+    .banners = {kPlayerTurn1, kPlayerTurn2},
+    .banner_pictures = {"player_turn1_single", "player_turn2_single"},
+    .end_turn = kEndTurnBot,
+    .end_turn_at = {{{560, 385}, {736, 385}}},
+    .end_turn_frees_at_once = false,
+    .frozen = kFrozen,
+    .frozen_at_end = kFrozenAtEnd,
+};
+
+const common::ButtonDef kRestartButton{kRestart, play_again};
+
+void SinglePlayerMatch::on_timer(int index) {
+  if (index == kTopFiveTimer) return enter_top_five();
+  NumberedMatch::on_timer(index);
+}
+
+void SinglePlayerMatch::end_next_frame(board::Outcome outcome) {
+  const bool took_the_last_chip = common::globals(world()).p2_chip_eaten >= kLastChip;
+  if (outcome == board::Outcome::first_side_wins && took_the_last_chip)
+    set_timer(kTopFiveTimer, 1);
+  else
+    NumberedMatch::end_next_frame(outcome);
+}
+
+void SinglePlayerMatch::enter_top_five() {
+  Globals& g = common::globals(world());
+  g.newscore = g.p1_score;
+  TopFive list;
+  for (size_t i = 0; i < list.size(); ++i) list[i] = g.*common::kTopFive[i];
+  list = with_entry(list, g.newscore);
+  for (size_t i = 0; i < list.size(); ++i) g.*common::kTopFive[i] = list[i];
+  set_timer(kFirstSideWinsTimer, 1);
+}
+
+// The only place where the computer is asked to start a turn.
+void SinglePlayerMatch::end_banner() {
+  NumberedMatch::end_banner();
+  if (common::globals(world()).turn != opponent::kComputer.turn) return;
+  if (engine::Entity* bot = world().first(opponent::kBotControl))
+    bot->set_timer(opponent::kFirstChoiceTimer, opponent::kFirstChoiceDelay);
+}
+
+void register_single_player_match(engine::World& world) {
+  world.add_type<SinglePlayerMatch>(kGameNullBot, "", 0);
+  world.add_type<EndTurn>(kEndTurnBot, "end_turn_bot", common::kBannerDepth);
+  common::add_buttons(world, kResultButtons, kOverlayDepth);
+}
+
+}  // namespace match
