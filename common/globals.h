@@ -80,9 +80,8 @@ struct Globals final : engine::GlobalStore {
 };
 
 // The top five winning scores of the single-player numbered match, best first.
-inline constexpr Fraction Globals::*kTopFive[] = {&Globals::score1, &Globals::score2,
-                                                  &Globals::score3, &Globals::score4,
-                                                  &Globals::score5};
+inline constexpr Fraction Globals::*kTopFive[] = {
+    &Globals::score1, &Globals::score2, &Globals::score3, &Globals::score4, &Globals::score5};
 
 Globals& globals(engine::World& world);
 const Globals& globals(const engine::World& world);

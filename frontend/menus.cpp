@@ -8,7 +8,8 @@ namespace frontend {
 namespace {
 
 // The menu buttons the exit confirmation freezes (end_game stays active).
-constexpr engine::TypeName kMenuButtons[] = {kMultiPlayer, kSettings, kTuts};
+constexpr engine::TypeName kMenuButtons[] = {kSinglePlayer, kMultiPlayer, kSettings, kTuts,
+                                             kLeaderboards};
 
 const engine::Placement kExitConfirmation[] = {{match::kWhite, kMidX, kMidY},
                                                {kConfirmationExit, kMidX, 175},

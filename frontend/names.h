@@ -74,4 +74,13 @@ inline constexpr engine::TypeName kSidebarChoices{"sidebar_choices"};
 inline constexpr engine::TypeName kSidebarIncre{"sidebar_incre"};
 inline constexpr engine::TypeName kSidebarDecre{"sidebar_decre"};
 
+// One player: the menu's way in, the difficulty screen, and the top five panel on the menu.
+inline constexpr engine::TypeName kSinglePlayer{"singleplayer"};
+inline constexpr engine::TypeName kEasy{"easy"};
+inline constexpr engine::TypeName kMedium{"medium"};
+inline constexpr engine::TypeName kHard{"hard"};
+inline constexpr engine::TypeName kLeaderboards{"leaderboards"};
+inline constexpr engine::TypeName kLeaderboardTxt{"leaderboard_txt"};
+inline constexpr engine::TypeName kScores{"scores"};
+
 }  // namespace frontend

@@ -11,5 +11,7 @@ void register_settings(engine::World& world);
 void register_themes(engine::World& world);
 void register_credits(engine::World& world);
 void register_colour_choice(engine::World& world);
+void register_single_player(engine::World& world);
+void register_leaderboard(engine::World& world);
 
 }  // namespace frontend

@@ -12,6 +12,8 @@ void register_types(engine::World& world) {
   register_themes(world);
   register_credits(world);
   register_colour_choice(world);
+  register_single_player(world);
+  register_leaderboard(world);
 }
 
 }  // namespace frontend

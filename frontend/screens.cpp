@@ -7,6 +7,7 @@
 #include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
+#include "match/single_player.h"
 
 namespace frontend {
 namespace {
@@ -39,7 +40,16 @@ const engine::ScreenDef kScreens[] = {
     {"rm_menu",
      "bg_menu",
      "",
-     {{kMultiPlayer, kMidX, 220}, {kSettings, kMidX, 290}, {kTuts, kMidX, 340}, {kEndGame, kMidX, 390}}},
+     {{kSinglePlayer, kMidX, 160},
+      {kMultiPlayer, kMidX, 220},
+      {kSettings, kMidX, 290},
+      {kTuts, kMidX, 340},
+      {kEndGame, kMidX, 390},
+      {kLeaderboards, kMidX, 442}}},
+    {"rm_difficulty",
+     "bg_difficulty",
+     "",
+     {{kEasy, 220, 270}, {kMedium, kMidX, 270}, {kHard, 580, 270}, {kBack, 40, 40}}},
     {"rm_settings",
      "bg_settings",
      "",
@@ -95,6 +105,7 @@ const engine::ScreenDef kScreens[] = {
       {classic::kChipColour1, 84, 110},
       {classic::kChipColour2, 702, 110},
       {match::kPauseMultiDama, 770, 28}}},
+    {"rm_game2", "", "", {{match::kGameNullBot, 0, 0}, {match::kPauseSingle, 770, 28}}},
 };
 
 }  // namespace

@@ -33,11 +33,11 @@ constexpr ResultsKind::ScoreLine kSinglePlayerScoreLines[] = {{kPlayerWins, kP1S
 constexpr ResultsKind kSinglePlayerResults{kPlayAgainSingle, kBackMenuSingle,
                                            kSinglePlayerScoreLines};
 
-constexpr engine::TypeName kFrozen[] = {
-    opponent::kBlueChipBot, opponent::kRedChipBot,   kPauseSingle,
-    kGameNullBot,           kPlayerTurn2,            kPlayerTurn1,
-    board::kActiveChip,     opponent::kBlueLightBot, opponent::kRedLightBot,
-    opponent::kRedLightEatBot};
+constexpr engine::TypeName kFrozen[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
+                                        kPauseSingle,           kGameNullBot,
+                                        kPlayerTurn2,           kPlayerTurn1,
+                                        board::kActiveChip,     opponent::kBlueLightBot,
+                                        opponent::kRedLightBot, opponent::kRedLightEatBot};
 constexpr engine::TypeName kFrozenAtEnd[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
                                              kPauseSingle, kGameNullBot};
 

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "common/globals.h"
+#include "engine/fonts.h"
+#include "engine/number.h"
+#include "frontend/names.h"
+#include "frontend/parts.h"
+
+namespace frontend {
+namespace {
+
+// The menu's buttons, which the panel freezes; its `back` makes the menu anew.
+constexpr engine::TypeName kMenuButtons[] = {kEndGame, kSinglePlayer, kMultiPlayer, kSettings,
+                                             kLeaderboards};
+
+// Over the credits backdrop, which lies at the overlay's depth.
+constexpr int kPanelDepth = kOverlayDepth - 1;
+
+const engine::Placement kPanel[] = {
+    {kCreditsBg, kMidX, kMidY}, {kBack, 752, 32}, {kLeaderboardTxt, 420, 80}, {kScores, 420, 120}};
+
+// The five lines, at these heights whatever the position of `scores`.
+struct Line {
+  double top;
+  engine::Font font;
+};
+constexpr Line kLines[] = {{80, engine::Font::font5},
+                           {165, engine::Font::font6},
+                           {250, engine::Font::font7},
+                           {300, engine::Font::font7},
+                           {350, engine::Font::font7}};
+
+class Scores : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override {
+    const common::Globals& g = common::globals(world());
+    for (size_t i = 0; i < std::size(kLines); ++i) {
+      const std::string label = "#" + std::to_string(i + 1) + " ] ";
+      canvas.text(kLines[i].font, label + engine::format_number(g.*common::kTopFive[i]), kMidX,
+                  static_cast<float>(kLines[i].top), 0xFFFFFF);
+    }
+  }
+};
+
+void open_leaderboard(engine::World& world) {
+  place(world, kPanel);
+  // The menu's own `back` would lie under the backdrop.
+  for (engine::Entity* back : world.list(kBack)) back->depth = kPanelDepth;
+  for (engine::TypeName type : kMenuButtons) world.deactivate(type);
+}
+
+// Opening it makes no sound.
+const ButtonDef kLeaderboardButton[] = {{kLeaderboards, open_leaderboard, nullptr, kGrowth, false}};
+
+}  // namespace
+
+void register_leaderboard(engine::World& world) {
+  add_buttons(world, kLeaderboardButton, kMenuDepth);
+  add_picture(world, kLeaderboardTxt, kPanelDepth);
+  world.add_type<Scores>(kScores, "", kPanelDepth);
+}
+
+}  // namespace frontend

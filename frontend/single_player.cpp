@@ -1,0 +1,30 @@
+#include "common/globals.h"
+#include "frontend/names.h"
+#include "frontend/parts.h"
+
+namespace frontend {
+namespace {
+
+constexpr double kDifficultyGrowth = 1.5;
+constexpr int kFullTurn = 60;  // seconds
+
+// Each difficulty button opens a new match at its level, with a full turn clock.
+template <int level>
+void choose_difficulty(engine::World& world) {
+  common::Globals& g = common::globals(world);
+  g.difficulty = level;
+  g.timerr = kFullTurn;
+}
+
+const ButtonDef kButtons[] = {
+    {kSinglePlayer, nullptr, "rm_difficulty"},
+    {kEasy, choose_difficulty<1>, "rm_game2", kDifficultyGrowth},
+    {kMedium, choose_difficulty<2>, "rm_game2", kDifficultyGrowth},
+    {kHard, choose_difficulty<3>, "rm_game2", kDifficultyGrowth},
+};
+
+}  // namespace
+
+void register_single_player(engine::World& world) { add_buttons(world, kButtons, kMenuDepth); }
+
+}  // namespace frontend
