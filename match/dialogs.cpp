@@ -16,9 +16,16 @@ constexpr DialogKind kTwoPlayerDialogs{&kTwoPlayerNumbered, kPauseMulti, kResume
 constexpr DialogKind kTwoPlayerClassicDialogs{
     &kTwoPlayerClassic,     kPauseMultiDama, kResumeMultiDama, kSurrenderDama,
     kConfirmationMultiDama, kYesMultiDama,   kNoMultiDama};
-constexpr DialogKind kSinglePlayerDialogs{
-    &kSinglePlayerNumbered, kPauseSingle, kResumeSingle,   kQuit,    kConfirmationSingle,
-    kYesSingle,             kNoSingle,    &kRestartButton, "rm_menu", true};
+constexpr DialogKind kSinglePlayerDialogs{&kSinglePlayerNumbered,
+                                          kPauseSingle,
+                                          kResumeSingle,
+                                          kQuit,
+                                          kConfirmationSingle,
+                                          kYesSingle,
+                                          kNoSingle,
+                                          &kRestartButton,
+                                          "rm_menu",
+                                          true};
 
 namespace {
 

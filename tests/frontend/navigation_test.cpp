@@ -47,9 +47,9 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
 
 TEST_F(Navigation, TheMenuOffersAllSixButtons) {
   open("rm_menu");
-  for (engine::TypeName present : {frontend::kSinglePlayer, frontend::kMultiPlayer,
-                                   frontend::kSettings, frontend::kTuts, frontend::kLeaderboards,
-                                   frontend::kEndGame})
+  for (engine::TypeName present :
+       {frontend::kSinglePlayer, frontend::kMultiPlayer, frontend::kSettings, frontend::kTuts,
+        frontend::kLeaderboards, frontend::kEndGame})
     EXPECT_NE(world->first(present), nullptr) << present.name();
 }
 
@@ -60,14 +60,23 @@ struct Growth {
 };
 
 const Growth kGrowths[] = {
-    {"rm_home", "home_play", 1.25},   {"rm_menu", "multiplayer", 1.25},
-    {"rm_menu", "end_game", 1.05},    {"rm_multi_choice", "customize", 1.25},
-    {"rm_customize", "incre", 1.25},  {"rm_customize", "decre", 1.25},
-    {"rm_game", "pause_multi", 1.05}, {"rm_settings", "snd", 1.25},
-    {"rm_settings", "credits", 1.25}, {"rm_game_chips", "chip2_decre", 1.25},
+    {"rm_home", "home_play", 1.25},
+    {"rm_menu", "multiplayer", 1.25},
+    {"rm_menu", "end_game", 1.05},
+    {"rm_multi_choice", "customize", 1.25},
+    {"rm_customize", "incre", 1.25},
+    {"rm_customize", "decre", 1.25},
+    {"rm_game", "pause_multi", 1.05},
+    {"rm_settings", "snd", 1.25},
+    {"rm_settings", "credits", 1.25},
+    {"rm_game_chips", "chip2_decre", 1.25},
     {"rm_menu", "tuts", 1.25},
-    {"rm_menu", "singleplayer", 1.25}, {"rm_difficulty", "easy", 1.5},
-    {"rm_difficulty", "hard", 1.5},    {"rm_game2", "pause_single", 1.05}, {"rm_tutorial2", "next_tuts2", 1.25}, {"rm_tutorial1", "changer_tuts1", 1.05},
+    {"rm_menu", "singleplayer", 1.25},
+    {"rm_difficulty", "easy", 1.5},
+    {"rm_difficulty", "hard", 1.5},
+    {"rm_game2", "pause_single", 1.05},
+    {"rm_tutorial2", "next_tuts2", 1.25},
+    {"rm_tutorial1", "changer_tuts1", 1.05},
 };
 
 TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {

@@ -120,23 +120,6 @@ TEST(OpponentChoice, UnknownLevelsPlayAsMediumOnTheFixedBoard) {
 
 // --- against the rules, over random positions ----------------------------------------------
 
-Position random_position(engine::Random& random) {
-  Position p;
-  for (int row = 1; row <= 8; ++row)
-    for (int column = 1; column <= 8; ++column) {
-      if ((row + column) % 2 == 0) continue;
-      p.sign[row][column] = random.range(0, 3);
-      const int roll = random.range(0, 9);
-      if (roll >= 6) continue;
-      p.code[row][column] = roll < 3 ? player : computer;
-      p.crowned[row][column] = random.range(0, 3) == 0;
-      if (p.code[row][column] == computer) p.computer_chips.push_back({column, row});
-    }
-  for (std::size_t i = p.computer_chips.size(); i > 1; --i)
-    std::swap(p.computer_chips[i - 1], p.computer_chips[random.range(0, static_cast<int>(i) - 1)]);
-  return p;
-}
-
 std::vector<ChipMoves> as_moves(const Position& p) {
   std::vector<ChipMoves> chips;
   for (Square chip : p.computer_chips) {

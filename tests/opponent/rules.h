@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/random.h"
+
 namespace opponent_rules {
 
 enum Sign { plus = 0, minus = 1, times = 2, divide = 3 };
@@ -130,6 +132,25 @@ inline std::optional<Destination> allowed_continuation(const Position& p, Square
   const auto captures = continuation_moves(p, chip);
   if (captures.empty()) return std::nullopt;
   return wanted_capture(captures, 2);
+}
+
+// A position of scattered chips of both sides, some crowned, on random signs; the computer's
+// chips listed in a random order.
+inline Position random_position(engine::Random& random) {
+  Position p;
+  for (int row = 1; row <= 8; ++row)
+    for (int column = 1; column <= 8; ++column) {
+      if ((row + column) % 2 == 0) continue;
+      p.sign[row][column] = random.range(0, 3);
+      const int roll = random.range(0, 9);
+      if (roll >= 6) continue;
+      p.code[row][column] = roll < 3 ? player : computer;
+      p.crowned[row][column] = random.range(0, 3) == 0;
+      if (p.code[row][column] == computer) p.computer_chips.push_back({column, row});
+    }
+  for (std::size_t i = p.computer_chips.size(); i > 1; --i)
+    std::swap(p.computer_chips[i - 1], p.computer_chips[random.range(0, static_cast<int>(i) - 1)]);
+  return p;
 }
 
 }  // namespace opponent_rules
