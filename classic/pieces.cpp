@@ -27,8 +27,7 @@ void ClassicChip::on_press() {
   const bool to_move = g.turn == rules().turn;
   if (to_move && g.touch_move == 1) return;
   w.play_sound("snd_button");
-  w.destroy_all(rules().light_type);
-  w.destroy_all(board::kActiveChip);
+  board::remove_lights(w, rules());
   if (to_move) run_generators(w, board::Situation::selection, *this);
 }
 
@@ -44,7 +43,8 @@ void ClassicChip::on_arrive() {
 
 // --- lights ---------------------------------------------------------------------------------
 
-// A light is played only once its chip stands still, so every slide ends where it began to go.
+// A light is played only once its chip stands still, so every slide runs to its end and a chip
+// that arrives on its far row is always crowned there.
 void ClassicLight::on_press() {
   auto* mover = world().get_as<ClassicChip>(parent_id);
   board::MatchHooks* match = board::match(world());
@@ -56,7 +56,7 @@ void ClassicLight::on_press() {
   world().play_sound("snd_button");
   g.moves = 0;
   mover->set_timer(0, 1);
-  world().destroy_all(rules_->light_type);
+  board::remove_lights(world(), *rules_);
 }
 
 // The captured chip goes at once, so the further captures are looked for without it and
@@ -68,7 +68,7 @@ void ClassicLight::capture(board::Chip& mover, board::MatchHooks& match) {
   if (++(g.*rules_->opponent_losses) >= kLastChip) match.end_next_frame(win_of(*rules_));
   mover.set_timer(0, 1);
   if (engine::Entity* victim = w.get(eat_id)) w.destroy(*victim);
-  w.destroy_all(rules_->light_type);
+  board::remove_lights(w, *rules_);
   g.moves = 0;
   run_generators(w, board::Situation::continuation, mover);
 }
@@ -76,8 +76,7 @@ void ClassicLight::capture(board::Chip& mover, board::MatchHooks& match) {
 void compulsory_capture_scan(engine::World& world, const board::Side& side) {
   for (engine::Entity* e : world.list(side.chip_type)) {
     run_generators(world, board::Situation::selection, static_cast<board::Chip&>(*e));
-    world.destroy_all(side.light_type);
-    world.destroy_all(board::kActiveChip);
+    board::remove_lights(world, side);
   }
   common::Globals& g = common::globals(world);
   if (g.dama_eat == 1) g.dama_restrict_eat = 1;

@@ -178,8 +178,12 @@ TEST_F(HandOver, TheNextSideMayFirstPress32FramesAfterTheSlideEndsAndMustCapture
 TEST_F(HandOver, ACaptureEndingTheSeriesHandsBackWithBothFlagsLowered) {
   run(32);
   press({6, 5});
+  sounds("snd_eat");
   press({4, 3});
-  EXPECT_EQ(world->count(classic::kBlackChip), 0);
+  EXPECT_EQ(sounds("snd_eat"), 1);
+  EXPECT_EQ(world->count(classic::kBlackChip), 0) << "gone at the press";
+  EXPECT_EQ(world->particle_system(g().s_fx)->particles().size(), 30u) << "with its burst";
+  EXPECT_EQ(g().grid[4][5], 0);
   EXPECT_EQ(g().p1_chip_eaten, 1);
   settle();
   EXPECT_EQ(g().dama_restrict_eat, 0);

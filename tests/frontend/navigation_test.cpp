@@ -17,6 +17,8 @@ const Edge kGraph[] = {
     {"rm_customize", "back_customize", "rm_multi_choice"},
     {"rm_customize", "start", "rm_game"},
     {"rm_multi_choice", "classic", "rm_game"},
+    {"rm_multi_choice", "classic_dama_multi", "rm_dama_game_chips_choice_multi"},
+    {"rm_dama_game_chips_choice_multi", "back_dama_multi", "rm_multi_choice"},
     {"rm_menu", "settings", "rm_settings"},
     {"rm_settings", "back", "rm_menu"},
     {"rm_settings", "theme_changer", "rm_theme_changer"},
