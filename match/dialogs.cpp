@@ -34,7 +34,7 @@ using common::kMidY;
 
 template <const DialogKind& kind>
 void place_pause_menu(engine::World& world) {
-  if (kind.restart) {
+  if (has_restart(kind)) {
     const engine::Placement menu[] = {
         {kind.resume, kMidX, 175}, {kind.restart->type, kMidX, 235}, {kind.surrender, kMidX, 300}};
     return common::place(world, menu);
@@ -46,7 +46,7 @@ void place_pause_menu(engine::World& world) {
 template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
   for (engine::TypeName type : {kind.resume, kind.surrender}) world.destroy_all(type);
-  if (kind.restart) world.destroy_all(kind.restart->type);
+  if (has_restart(kind)) world.destroy_all(kind.restart->type);
 }
 
 template <const DialogKind& kind>
@@ -126,7 +126,7 @@ void register_dialogs(engine::World& world) {
   };
   common::add_buttons(world, pause_button, common::kMenuDepth);
   common::add_buttons(world, dialog_buttons, common::kOverlayDepth);
-  if (kind.restart) common::add_buttons(world, {kind.restart, 1}, common::kOverlayDepth);
+  if (has_restart(kind)) common::add_buttons(world, {kind.restart, 1}, common::kOverlayDepth);
 }
 
 void register_all_dialogs(engine::World& world) {

@@ -32,6 +32,10 @@ struct DialogKind {
   bool pauses_on_players_turn_only = false;
 };
 
+// Whether a kind's pause menu has a restart button (a function, so that a template testing a
+// constant row's pointer does not read as a test of an address that is never null).
+constexpr bool has_restart(const DialogKind& kind) { return kind.restart != nullptr; }
+
 // The two-player numbered and classic matches', and the numbered match against the computer's.
 extern const DialogKind kTwoPlayerDialogs;
 extern const DialogKind kTwoPlayerClassicDialogs;
