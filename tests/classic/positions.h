@@ -271,28 +271,11 @@ inline const std::vector<Case>& cases() {
        },
        2, true,
        {{{7, 8}, {take(3, 4, 4, 5), take(2, 3, 4, 5), take(1, 2, 4, 5)}}}},
-      {"man's series of four captures turning corners",
+      {"man's series of four captures turning corners, deaf to its other chip",
        {
         ". . . o ",  // 8
         " . . . .",  // 7
         ". o o . ",  // 6
-        " . . . .",  // 5
-        ". . o . ",  // 4
-        " . . . .",  // 3
-        ". o . . ",  // 2
-        " x . . .",  // 1
-       },
-       1, true,
-       {{{2, 1}, {take(4, 3, 3, 2)}},
-        {{4, 3}, {take(6, 5, 5, 4)}},
-        {{6, 5}, {take(4, 7, 5, 6)}},
-        {{4, 7}, {take(2, 5, 3, 6)}},
-        {{2, 5}, {}}}},
-      {"another own chip pressed during a series changes nothing",
-       {
-        ". . . o ",  // 8
-        " . . . .",  // 7
-        ". . . . ",  // 6
         " . . . .",  // 5
         ". . o . ",  // 4
         " . . . .",  // 3
@@ -303,7 +286,9 @@ inline const std::vector<Case>& cases() {
        {{{2, 1}, {take(4, 3, 3, 2)}},
         {{4, 3}, {take(6, 5, 5, 4)}},
         {{8, 1}, {take(6, 5, 5, 4)}},
-        {{6, 5}, {}}}},
+        {{6, 5}, {take(4, 7, 5, 6)}},
+        {{4, 7}, {take(2, 5, 3, 6)}},
+        {{2, 5}, {}}}},
       {"crowned chip takes a second chip further along the same line",
        {
         ". . . . ",  // 8
