@@ -99,6 +99,7 @@ Entity& World::create(TypeName type, double x, double y) {
   e.picture = info.picture;
   e.depth = info.depth;
   entities_.push_back(std::move(made));
+  draw_order_stale_ = true;
   members_[static_cast<size_t>(t)].push_back(&e);
   handle([&] { e.on_create(); });
   return e;
@@ -173,6 +174,7 @@ std::vector<Entity*> World::snapshot() const {
 void World::compact() {
   if (!dead_waiting_) return;
   dead_waiting_ = false;
+  draw_order_stale_ = true;
   for (auto& members : members_) std::erase_if(members, [](Entity* e) { return !e->alive_; });
   std::erase_if(entities_, [](const auto& e) { return !e->alive_; });
 }
@@ -194,6 +196,7 @@ void World::apply_screen_change() {
     for (auto& e : entities_) e->alive_ = false;
     dead_waiting_ = true;
     systems_.clear();
+    draw_order_stale_ = true;
     particle_kinds_.clear();
     enter_screen(screens_.at(pending_screen_));
   }
@@ -211,8 +214,8 @@ void World::enter_screen(const ScreenDef& screen) {
 // --- the frame ----------------------------------------------------------------------------
 
 void World::run_timers() {
-  for (Entity* e : snapshot()) {
-    if (e->running_timers_ == 0) continue;
+  for_each_present([&](Entity* e) {
+    if (e->running_timers_ == 0) return;
     for (int i = 0; i < kTimerCount; ++i) {
       if (!e->alive_ || !e->active_ || ended_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
@@ -223,10 +226,11 @@ void World::run_timers() {
         handle([&] { e->on_timer(i); });
       }
     }
-  }
+  });
 }
 
 void World::run_input() {
+  if (input_.empty()) return;
   std::vector<InputEvent> events;
   events.swap(input_);
   // Entities created by these events take part from the next phase on.
@@ -263,8 +267,8 @@ void World::dispatch_pointer(const InputEvent& event, const std::vector<Entity*>
 
 void World::run_motion() {
   constexpr double kScreenH = kScreenHeight;
-  for (Entity* e : snapshot()) {
-    if (!e->alive_ || !e->active_) continue;
+  for_each_present([&](Entity* e) {
+    if (!e->active_) return;
     if (e->sliding_) {
       const double dx = e->target_x_ - e->x, dy = e->target_y_ - e->y;
       const double distance = std::hypot(dx, dy);
@@ -285,33 +289,37 @@ void World::run_motion() {
       if (e->y < -margin) e->y += kScreenH + 2 * margin;
       if (e->y > kScreenH + margin) e->y -= kScreenH + 2 * margin;
     }
-  }
+  });
 }
 
 void World::run_particles() {
   for (auto& system : systems_) system->advance();
 }
 
+// The order is kept from frame to frame and sorted again only when entities or particle
+// systems have come or gone, or a depth has changed.
+void World::sort_draw_order() {
+  if (draw_order_stale_) {
+    draw_order_.clear();
+    for (const auto& e : entities_)
+      if (e->alive_) draw_order_.push_back({e.get(), nullptr, false});
+    for (const auto& s : systems_) draw_order_.push_back({nullptr, s.get(), false});
+    draw_order_stale_ = false;
+  }
+  const auto before = [](const Drawable& a, const Drawable& b) { return a.before(b); };
+  if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
+    std::sort(draw_order_.begin(), draw_order_.end(), before);
+}
+
 void World::draw() {
   canvas_.clear();
   for (PictureRef layer : backdrops_)
     if (layer != kNoPicture) canvas_.backdrop(layer);
-
-  struct Drawable {
-    int depth;
-    EntityId order;
-    Entity* entity;
-    const ParticleSystem* system;
-  };
-  std::vector<Drawable> drawables;
-  drawables.reserve(entities_.size() + systems_.size());
-  for (const auto& e : entities_)
-    if (e->alive_ && e->active_) drawables.push_back({e->depth, e->id_, e.get(), nullptr});
-  for (const auto& s : systems_) drawables.push_back({s->depth(), s->order(), nullptr, s.get()});
-  std::sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-  });
-  for (const Drawable& d : drawables) {
+  sort_draw_order();
+  // Those shown when drawing starts; a draw handler's changes count from the next frame.
+  for (Drawable& d : draw_order_) d.shown = d.system || (d.entity->alive_ && d.entity->active_);
+  for (const Drawable& d : draw_order_) {
+    if (!d.shown) continue;
     if (d.system) {
       d.system->draw(canvas_, particle_kinds_, particle_pictures_);
     } else if (d.entity->alive_ && d.entity->active_) {
@@ -324,6 +332,7 @@ void World::draw() {
 
 int World::create_particle_system(int depth) {
   systems_.push_back(std::make_unique<ParticleSystem>(depth, next_id_++));
+  draw_order_stale_ = true;
   return static_cast<int>(systems_.size()) - 1;
 }
 

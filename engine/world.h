@@ -216,6 +216,29 @@ class World {
   void set_active(TypeName type, bool active);
   void enter_screen(const ScreenDef& screen);
   std::vector<Entity*> snapshot() const;
+  // Runs fn on each entity alive as the phase starts, in creation order, without copying the
+  // list: those made meanwhile join from the next phase; fn checks for those destroyed since.
+  template <class Fn>
+  void for_each_present(Fn&& fn) {
+    for (size_t i = 0, n = entities_.size(); i < n; ++i) {
+      Entity* e = entities_[i].get();
+      if (e->alive_) fn(e);
+    }
+  }
+  // An entity or a particle system, in drawing order.
+  struct Drawable {
+    Entity* entity;
+    const ParticleSystem* system;
+    bool shown;
+    int depth() const { return entity ? entity->depth : system->depth(); }
+    EntityId order() const { return entity ? entity->id_ : system->order(); }
+    // Greater depth first, then creation order.
+    bool before(const Drawable& other) const {
+      const int d = depth(), other_depth = other.depth();
+      return d != other_depth ? d > other_depth : order() < other.order();
+    }
+  };
+  void sort_draw_order();
   void compact();
   void run_timers();
   void run_input();
@@ -240,6 +263,8 @@ class World {
   std::vector<InputEvent> input_;
   double pointer_x_ = -1, pointer_y_ = -1;
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
+  std::vector<Drawable> draw_order_;
+  bool draw_order_stale_ = true;
   std::vector<ParticleKind> particle_kinds_;
   std::vector<PictureRef> particle_pictures_;
   std::vector<SoundStarted> sounds_started_;
