@@ -4,11 +4,24 @@
 
 namespace common {
 
+void Button::on_press() {
+  if (takes_presses()) scale = growth_;
+}
+
 void Button::on_release() {
   scale = 1;
-  if (!enabled()) return;
+  if (!latest_press_counts() || !enabled()) return;
   if (clicks_) world().play_sound("snd_button");
   act();
+}
+
+bool Button::takes_presses() const {
+  return world().frame() - created_in_frame() >= guard_frames_;
+}
+
+bool Button::latest_press_counts() const {
+  return world().presses() > presses_before_creation() &&
+         world().last_press_frame() - created_in_frame() >= guard_frames_;
 }
 
 }  // namespace common

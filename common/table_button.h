@@ -10,9 +10,13 @@ namespace common {
 
 using Action = void (*)(engine::World&);
 
+// How long a question's answers and a result's buttons ignore presses after they appear: a
+// fifth of a second, longer than the gap in a quick double click.
+inline constexpr int kAnswerGuardFrames = 12;
+
 // One button type, named after its picture: what its release does besides the click (an
-// action, a screen to go to, or both, the action first), how far it grows while held, and
-// whether it clicks.
+// action, a screen to go to, or both, the action first), how far it grows while held, whether
+// it clicks, and for how many frames after it appears it ignores presses.
 struct ButtonDef {
   engine::TypeName type;
   Action action = nullptr;
@@ -20,12 +24,14 @@ struct ButtonDef {
   double growth = kGrowth;
   bool clicks = true;
   bool (*enabled)(const engine::World&) = nullptr;  // null: always
+  int guard_frames = 0;
 };
 
 // A button whose behaviour is one row of a button table.
 class TableButton : public Button {
  public:
-  explicit TableButton(ButtonDef def) : Button(def.growth, def.clicks), def_(def) {}
+  explicit TableButton(ButtonDef def)
+      : Button(def.growth, def.clicks, def.guard_frames), def_(def) {}
 
  protected:
   void act() override;

@@ -44,6 +44,9 @@ class Entity {
   World& world() const { return *world_; }
   bool active() const { return active_; }
   bool alive() const { return alive_; }
+  // The frame it was created in, and how many presses the world had run by then.
+  long created_in_frame() const { return created_in_frame_; }
+  long presses_before_creation() const { return presses_before_creation_; }
 
   // Countdown timers in frames: set to N during frame f, a timer fires during frame f + N.
   // N <= 0 stops it.
@@ -87,6 +90,8 @@ class Entity {
   TypeId type_ = -1;
   bool active_ = true;
   bool alive_ = true;
+  long created_in_frame_ = 0;
+  long presses_before_creation_ = 0;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<long, kTimerCount> timer_set_in_frame_{};
   unsigned running_timers_ = 0;  // bit i: timer i is counting down

@@ -98,6 +98,8 @@ Entity& World::create(TypeName type, double x, double y) {
   e.y = y;
   e.picture = info.picture;
   e.depth = info.depth;
+  e.created_in_frame_ = frame_;
+  e.presses_before_creation_ = presses_;
   entities_.push_back(std::move(made));
   draw_order_stale_ = true;
   members_[static_cast<size_t>(t)].push_back(&e);
@@ -256,6 +258,10 @@ void World::dispatch_pointer(const InputEvent& event, const std::vector<Entity*>
     pointer_y_ = event.y;
   }
   if (event.kind == InputKind::move) return;
+  if (event.kind == InputKind::press) {
+    ++presses_;
+    last_press_frame_ = frame_;
+  }
   for (Entity* e : present) {
     if (!e->alive_ || !e->active_ || !e->covers(event.x, event.y)) continue;
     if (event.kind == InputKind::press)

@@ -161,6 +161,9 @@ class World {
     std::string screen;
   };
   const std::vector<InputEvent>& queued_input() const { return input_; }
+  // Presses run so far, wherever they landed, and the frame of the latest.
+  long presses() const { return presses_; }
+  long last_press_frame() const { return last_press_frame_; }
   void queue_press(double x, double y) { input_.push_back({InputKind::press, x, y, {}}); }
   void queue_release(double x, double y) { input_.push_back({InputKind::release, x, y, {}}); }
   void queue_move(double x, double y) { input_.push_back({InputKind::move, x, y, {}}); }
@@ -262,6 +265,8 @@ class World {
   std::array<PictureRef, 2> backdrops_{kNoPicture, kNoPicture};
   std::vector<InputEvent> input_;
   double pointer_x_ = -1, pointer_y_ = -1;
+  long presses_ = 0;
+  long last_press_frame_ = -1;
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
   std::vector<Drawable> draw_order_;
   bool draw_order_stale_ = true;

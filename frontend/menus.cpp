@@ -54,8 +54,8 @@ const ButtonDef kMenuScreenButtons[] = {
 };
 
 const ButtonDef kExitButtons[] = {
-    {kYes, end_program, nullptr, kGrowth, false},
-    {kNo, close_exit_confirmation},
+    {.type = kYes, .action = end_program, .clicks = false, .guard_frames = common::kAnswerGuardFrames},
+    {.type = kNo, .action = close_exit_confirmation, .guard_frames = common::kAnswerGuardFrames},
 };
 
 }  // namespace

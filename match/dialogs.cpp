@@ -67,9 +67,12 @@ void remove_question(engine::World& world) {
   for (engine::TypeName type : {kind.question, kind.yes, kind.no}) world.destroy_all(type);
 }
 
-// With the controller frozen every clock stops.
+// With the controller frozen every clock stops. Nothing pauses a match that is stopped already:
+// in the frame a match is decided its result is due, and must not be held behind a pause menu
+// whose surrender would override it.
 template <const DialogKind& kind>
 void pause(engine::World& world) {
+  if (common::globals(world).paused != 0) return;
   common::globals(world).paused = 1;
   for (engine::TypeName type : kind.match->frozen) world.deactivate(type);
   world.create(kWhite, kMidX, kMidY);
@@ -120,8 +123,13 @@ void register_dialogs(engine::World& world) {
   const common::ButtonDef dialog_buttons[] = {
       {kind.resume, resume<kind>},
       {kind.surrender, ask_to_surrender<kind>},
-      {kind.yes, kind.yes_screen ? nullptr : surrender_match<kind>, kind.yes_screen},
-      {kind.no, back_to_pause_menu<kind>},
+      {.type = kind.yes,
+       .action = kind.yes_screen ? nullptr : surrender_match<kind>,
+       .screen = kind.yes_screen,
+       .guard_frames = common::kAnswerGuardFrames},
+      {.type = kind.no,
+       .action = back_to_pause_menu<kind>,
+       .guard_frames = common::kAnswerGuardFrames},
       {kind.question, nullptr, nullptr, common::kGrowth, false},
   };
   common::add_buttons(world, pause_button, common::kMenuDepth);

@@ -40,11 +40,17 @@ class ScoreLine : public engine::Entity {
 
 void play_again(engine::World& world) { world.restart_screen(); }
 
+// Guarded like a question's answers: the result must be seen before it is pressed away.
+constexpr common::ButtonDef result_button(engine::TypeName type, common::Action action,
+                                          const char* screen = nullptr) {
+  return {.type = type, .action = action, .screen = screen, .guard_frames = common::kAnswerGuardFrames};
+}
+
 const common::ButtonDef kResultButtons[] = {
-    {kPlayAgainMulti, play_again},
-    {kBackMenuMulti, nullptr, "rm_menu"},
-    {kPlayAgainMultiDama, play_again},
-    {kBackMenuMultiDama, nullptr, "rm_menu"},
+    result_button(kPlayAgainMulti, play_again),
+    result_button(kBackMenuMulti, nullptr, "rm_menu"),
+    result_button(kPlayAgainMultiDama, play_again),
+    result_button(kBackMenuMultiDama, nullptr, "rm_menu"),
 };
 
 }  // namespace

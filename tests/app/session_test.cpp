@@ -135,7 +135,7 @@ std::size_t heap_in_use() {
 TEST(SessionTest, ALongHeadlessRunWithoutDumpsKeepsItsMemoryFlat) {
   constexpr int kClicks = 100'000;
   std::string script = "goto rm_customize\nwait 2\n";
-  for (int i = 0; i < kClicks; ++i) script += "click 480 298\n";
+  for (int i = 0; i < kClicks; ++i) script += "click 555 298\n";
   script += "dump\n";
   FakeWindow window;  // a window nobody touches, which notes the memory in use as it runs
   std::size_t early = 0, late = 0;

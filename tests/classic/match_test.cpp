@@ -1,4 +1,5 @@
 #include "classic/colours.h"
+#include "common/table_button.h"
 #include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
@@ -197,6 +198,7 @@ TEST_F(HandOver, SurrenderWhileTheBannerShowsIsTheSurrenderOfTheSideAboutToMove)
   ASSERT_EQ(g().turn, 1);
   click(770, 28);
   click(400, 250);
+  run(common::kAnswerGuardFrames);
   click(400, 225);
   const engine::Entity* result = world->first(match::kResult);
   ASSERT_NE(result, nullptr);
@@ -302,6 +304,7 @@ TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
     EXPECT_EQ(world->count(type), 0) << type.name();
   click(400, 250);  // surrender
   EXPECT_EQ(world->count(match::kConfirmationMultiDama), 1);
+  run(common::kAnswerGuardFrames);
   click(400, 275);  // no
   EXPECT_EQ(world->count(match::kResumeMultiDama), 1);
   EXPECT_EQ(world->count(match::kSurrenderDama), 1);
@@ -314,8 +317,10 @@ TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
 TEST_F(Series, PlayAgainStartsAFreshMatchAndBackToMenuLeaves) {
   click(770, 28);
   click(400, 250);
+  run(common::kAnswerGuardFrames);
   click(400, 225);
   EXPECT_EQ(world->first(match::kResult)->frame, 1) << "player 1 was to move and gave up";
+  run(common::kAnswerGuardFrames);
   click(280, 290);
   run(1);
   EXPECT_EQ(world->screen(), "rm_dama_game1");
@@ -325,7 +330,9 @@ TEST_F(Series, PlayAgainStartsAFreshMatchAndBackToMenuLeaves) {
   EXPECT_EQ(g().touch_move, 0);
   click(770, 28);
   click(400, 250);
+  run(common::kAnswerGuardFrames);
   click(400, 225);
+  run(common::kAnswerGuardFrames);
   click(520, 290);
   run(1);
   EXPECT_EQ(world->screen(), "rm_menu");

@@ -103,11 +103,11 @@ TEST_F(Dialogs, SurrenderAsksFirstAndNoReturnsToThePauseMenu) {
   click("pause_multi");
   click("surrender");
   expect_confirmation();
-  click("no_multi");
+  answer("no_multi");
   expect_pause_menu();
   click("surrender");
   expect_confirmation();
-  click("no_multi");
+  answer("no_multi");
   click("resume_multi");
   EXPECT_EQ(globals().paused, 0);
   EXPECT_EQ(world->count(match::kWhite), 0);
@@ -118,6 +118,7 @@ TEST_F(Dialogs, EveryStepOfTheDialogClicksOnce) {
   clicks_heard();
   for (const char* button : {"pause_multi", "resume_multi", "pause_multi", "surrender", "no_multi",
                              "surrender", "yes_multi"}) {
+    run(common::kAnswerGuardFrames);
     click(button);
     EXPECT_EQ(clicks_heard(), 1) << button;
   }
@@ -160,7 +161,7 @@ TEST_F(Dialogs, YesShowsTheResultForTheSideThatDidNotSurrender) {
     globals().p2_score = engine::Fraction(15, 2);
     click("pause_multi");
     click("surrender");
-    click("yes_multi");
+    answer("yes_multi");
     expect_shown("result", 400, 160);
     EXPECT_EQ(entity("result").frame, c.result_frame);
     expect_shown("playagain_multi", 280, 290);
@@ -188,8 +189,8 @@ TEST_F(Dialogs, AfterSurrenderPlayAgainStartsAFreshMatch) {
   globals().p1_score = 9;
   click("pause_multi");
   click("surrender");
-  click("yes_multi");
-  click("playagain_multi");
+  answer("yes_multi");
+  answer("playagain_multi");
   EXPECT_EQ(world->screen(), "rm_game");
   EXPECT_EQ(globals().paused, 0);
   EXPECT_EQ(globals().p1_score, 0);
@@ -201,8 +202,8 @@ TEST_F(Dialogs, AfterSurrenderPlayAgainStartsAFreshMatch) {
 TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
   click("pause_multi");
   click("surrender");
-  click("yes_multi");
-  click("backmenu_multi");
+  answer("yes_multi");
+  answer("backmenu_multi");
   EXPECT_EQ(world->screen(), "rm_menu");
   EXPECT_EQ(world->count(match::kWhite), 0);
 }

@@ -9,6 +9,7 @@
 #include "app/world.h"
 #include "board/board.h"
 #include "common/globals.h"
+#include "common/table_button.h"
 #include "engine/world.h"
 #include "frontend/names.h"
 #include "frontend/register.h"
@@ -51,6 +52,12 @@ class FrontEnd : public ::testing::Test {
     run(1);
     world->queue_release(x, y);
     run(1);
+  }
+
+  // A click on a question's answer or a result's button, once it takes presses.
+  void answer(std::string_view type) {
+    run(common::kAnswerGuardFrames);
+    click(type);
   }
 
   common::Globals& globals() { return common::globals(*world); }

@@ -51,6 +51,7 @@ TEST_F(Keys, EscapeOnTheMenuOpensAndClosesTheExitConfirmation) {
   frontend::on_key(*world, Key::escape);
   run(1);
   EXPECT_EQ(world->count(frontend::kConfirmationExit), 1);
+  run(common::kAnswerGuardFrames);
   frontend::on_key(*world, Key::escape);
   run(1);
   EXPECT_EQ(world->count(frontend::kConfirmationExit), 0);
@@ -84,12 +85,14 @@ TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
     EXPECT_EQ(world->count(world->type_named(s.then_shown)), 1) << s.then_shown;
   }
   click("surrender");
+  run(common::kAnswerGuardFrames);
   frontend::on_key(*world, Key::escape);
   run(1);
   EXPECT_EQ(world->count(match::kResumeMulti), 1);
   EXPECT_EQ(world->count(match::kConfirmationMulti), 0);
   click("surrender");
-  click("yes_multi");
+  answer("yes_multi");
+  run(common::kAnswerGuardFrames);
   frontend::on_key(*world, Key::escape);
   run(1);
   EXPECT_EQ(world->screen(), "rm_menu");

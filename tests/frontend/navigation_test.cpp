@@ -184,7 +184,7 @@ TEST_F(ExitConfirmation, OpensOnceHoweverOftenQuitIsPressed) {
 TEST_F(ExitConfirmation, NoClosesItAndTheMenuWorksAgain) {
   open("rm_menu");
   click("end_game");
-  click("no");
+  answer("no");
   for (const char* gone : {"white", "confirmation_exit", "yes", "no"})
     EXPECT_EQ(world->count(world->type_named(gone)), 0) << gone;
   EXPECT_EQ(world->count(frontend::kSettings), 1);
@@ -197,7 +197,7 @@ TEST_F(ExitConfirmation, YesEndsTheProgramWithoutAClick) {
   open("rm_menu");
   click("end_game");
   clicks_heard();
-  click("yes");
+  answer("yes");
   EXPECT_TRUE(world->ended());
   EXPECT_EQ(clicks_heard(), 0);
 }

@@ -1,5 +1,6 @@
 #include "match/numbered_match.h"
 
+#include "common/table_button.h"
 #include "match/results.h"
 #include "tests/numbered/fixture.h"
 
@@ -414,6 +415,7 @@ TEST_F(ResultTest, PlayAgainStartsAFreshMatchAndTheOtherButtonGoesToTheMenu) {
   press({1, 4});
   run(60);
   end_by_time();
+  run(common::kAnswerGuardFrames);
   click(280, 290);
   EXPECT_EQ(world->screen(), "rm_game");
   EXPECT_EQ(world->count(match::kResult), 0);
@@ -423,6 +425,7 @@ TEST_F(ResultTest, PlayAgainStartsAFreshMatchAndTheOtherButtonGoesToTheMenu) {
   EXPECT_EQ(clock(), "20:00");
   EXPECT_EQ(world->count(numbered::kBlueChip), 12);
   end_by_time();
+  run(common::kAnswerGuardFrames);
   click(520, 290);
   EXPECT_EQ(world->screen(), "rm_menu");
 }

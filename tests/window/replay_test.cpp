@@ -78,10 +78,10 @@ TEST_F(ReplayTest, AWindowGameReplaysFromItsRecording) {
               scratch_ + "/live");
     ASSERT_TRUE(live.wait_for_window());
     sleep_for(1.5);        // the splash screen gives way to the home screen
-    live.click(400, 330);  // play
-    live.click(400, 220);  // two players
-    live.click(400, 300);  // the options
-    live.click(340, 298);  // a shorter turn
+    live.click(400, 440);  // play
+    live.click(510, 170);  // two players
+    live.click(400, 330);  // the options
+    live.click(265, 298);  // a shorter turn
     live.key("Return");    // start
     sleep_for(0.5);
     live.click(235, 325);  // player 1's chip on (4,3)
