@@ -35,7 +35,9 @@ TEST(OpponentPosition, EveryChipsMovesAreThoseOfTheRulesInTheirOrder) {
       for (std::size_t m = 0; m < moves.size(); ++m) {
         EXPECT_EQ((Square{moves[m].column, moves[m].row}), expected[m].to);
         EXPECT_EQ(moves[m].capture, expected[m].capture);
-        if (moves[m].capture) EXPECT_EQ(moves[m].sign, expected[m].sign);
+        if (moves[m].capture) {
+          EXPECT_EQ(moves[m].sign, expected[m].sign);
+        }
         crowned_captures += moves[m].capture && seen.chips[k].crowned;
       }
     }
@@ -83,7 +85,9 @@ TEST(OpponentPosition, TheComputersCrownedChipLandsOnlyRightBehindTheChipItTakes
     std::vector<Square> found;
     for (const opponent::Move& m : moves) found.push_back({m.column, m.row});
     EXPECT_EQ(found, c.expected);
-    if (!c.behind_taken) EXPECT_TRUE(moves.back().capture);
+    if (!c.behind_taken) {
+      EXPECT_TRUE(moves.back().capture);
+    }
   }
 }
 
