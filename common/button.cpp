@@ -15,9 +15,7 @@ void Button::on_release() {
   act();
 }
 
-bool Button::takes_presses() const {
-  return world().frame() - created_in_frame() >= guard_frames_;
-}
+bool Button::takes_presses() const { return world().frame() - created_in_frame() >= guard_frames_; }
 
 bool Button::latest_press_counts() const {
   return world().presses() > presses_before_creation() &&

@@ -54,7 +54,10 @@ const ButtonDef kMenuScreenButtons[] = {
 };
 
 const ButtonDef kExitButtons[] = {
-    {.type = kYes, .action = end_program, .clicks = false, .guard_frames = common::kAnswerGuardFrames},
+    {.type = kYes,
+     .action = end_program,
+     .clicks = false,
+     .guard_frames = common::kAnswerGuardFrames},
     {.type = kNo, .action = close_exit_confirmation, .guard_frames = common::kAnswerGuardFrames},
 };
 

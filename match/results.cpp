@@ -43,7 +43,8 @@ void play_again(engine::World& world) { world.restart_screen(); }
 // Guarded like a question's answers: the result must be seen before it is pressed away.
 constexpr common::ButtonDef result_button(engine::TypeName type, common::Action action,
                                           const char* screen = nullptr) {
-  return {.type = type, .action = action, .screen = screen, .guard_frames = common::kAnswerGuardFrames};
+  return {
+      .type = type, .action = action, .screen = screen, .guard_frames = common::kAnswerGuardFrames};
 }
 
 const common::ButtonDef kResultButtons[] = {

@@ -47,9 +47,10 @@ void play_again(engine::World& world) {
   world.restart_screen();
 }
 
+// Guarded like every result's buttons: the result must be seen before it is pressed away.
 const common::ButtonDef kResultButtons[] = {
-    {kPlayAgainSingle, play_again},
-    {kBackMenuSingle, nullptr, "rm_menu"},
+    {.type = kPlayAgainSingle, .action = play_again, .guard_frames = common::kAnswerGuardFrames},
+    {.type = kBackMenuSingle, .screen = "rm_menu", .guard_frames = common::kAnswerGuardFrames},
 };
 
 }  // namespace

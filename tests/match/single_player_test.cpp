@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/table_button.h"
 #include "numbered/setup.h"
 #include "tests/opponent/fixture.h"
 
@@ -20,7 +21,9 @@ class SinglePlayerMatch : public opponent_test::SinglePlayer {
     g().score4 = list[3];
     g().score5 = list[4];
   }
+  // Answers and result buttons take presses only once they have been seen a moment.
   void click_on(engine::TypeName type) {
+    run(common::kAnswerGuardFrames);
     engine::Entity* e = world->first(type);
     ASSERT_NE(e, nullptr) << type.name();
     click(e->x, e->y);
@@ -127,6 +130,15 @@ TEST_F(SinglePlayerMatch, QuittingAsksFirstAndYesGoesToTheMenu) {
   EXPECT_EQ(world->first(match::kQuit)->y, 300);
   click_on(match::kQuit);
   click_on(match::kYesSingle);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_menu");
+}
+
+TEST_F(SinglePlayerMatch, BackToTheMenuFromTheResult) {
+  enter_single_player();
+  g().timerr = 1;
+  run_until([&] { return result_frame() >= 0; });
+  click_on(match::kBackMenuSingle);
   run(1);
   EXPECT_EQ(world->screen(), "rm_menu");
 }
