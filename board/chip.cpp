@@ -11,6 +11,7 @@ constexpr int kBurstSize = 30;
 }
 
 void Chip::assign_square(int column, int row, double target_x, double target_y) {
+  if (sliding() || timer(0) > 0) path_.push_back({end_x, end_y});
   x_id = column;
   y_id = row;
   end_x = target_x;
@@ -42,7 +43,19 @@ void Chip::crown() {
 }
 
 void Chip::on_timer(int index) {
-  if (index == 0) slide_to(end_x, end_y, kSlideSpeed);
+  if (index == 0) slide_on();
+}
+
+void Chip::slide_on() {
+  if (path_.empty()) return slide_to(end_x, end_y, kSlideSpeed);
+  const Point next = path_.front();
+  path_.erase(path_.begin());
+  slide_to(next.x, next.y, kSlideSpeed);
+}
+
+void Chip::on_arrive() {
+  if (x != end_x || y != end_y) return slide_on();
+  arrived();
 }
 
 void burst(engine::World& world, int side, double x, double y) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "board/board.h"
 #include "board/light.h"
 #include "board/side.h"
@@ -21,12 +23,16 @@ class Chip : public engine::Entity {
   int side() const { return rules_->code; }
   bool crowned() const { return is_dama == 1; }
 
-  // Takes the chip to a square at once in the tables' eyes; the slide follows on timer 0.
+  // Takes the chip to a square at once in the tables' eyes; the slide follows on timer 0. Sent
+  // on before it has reached the square it was heading for, it goes there first, so that every
+  // jump of a quick capture series shows.
   void assign_square(int column, int row, double target_x, double target_y);
   // Crowns it, with its side's crowned picture.
   void crown();
 
   void on_timer(int index) override;
+  // Goes on to the next square of its path; at its last square, `arrived`.
+  void on_arrive() final;
   void on_destroy() override;
   void fields(engine::Fields& out) const override;
 
@@ -36,8 +42,19 @@ class Chip : public engine::Entity {
   double end_y = 0;
   int is_dama = 0;
 
+ protected:
+  // The end of its slide, at the square it was sent to last.
+  virtual void arrived() {}
+
  private:
+  struct Point {
+    double x, y;
+  };
+
+  void slide_on();
+
   const Side* rules_;
+  std::vector<Point> path_;  // squares to pass on the way to (end_x, end_y)
 };
 
 // Places a man of `side` on a square, with its side's picture and occupancy code; it is the

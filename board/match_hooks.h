@@ -16,6 +16,8 @@ class MatchHooks {
   virtual void end_next_frame(Outcome outcome) = 0;
   // The side to move has finished its turn by itself: its clock starts afresh.
   virtual void turn_over() = 0;
+  // A finished move waits for its hand-over check.
+  virtual bool hand_over_due() const = 0;
 };
 
 // Makes `controller` the match that pieces talk to, until another one is made so.

@@ -31,7 +31,7 @@ void ClassicChip::on_press() {
   if (to_move) run_generators(w, board::Situation::selection, *this);
 }
 
-void ClassicChip::on_arrive() {
+void ClassicChip::arrived() {
   common::Globals& g = common::globals(world());
   if (g.moves == 0) {
     if (board::MatchHooks* match = board::match(world())) match->hand_over_next_frame();

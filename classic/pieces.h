@@ -16,7 +16,7 @@ class ClassicChip : public board::Chip {
   using board::Chip::Chip;
 
   void on_press() override;
-  void on_arrive() override;
+  void arrived() override;
 };
 
 // `black_light` or `white_light`: one destination of the selected chip.

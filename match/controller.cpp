@@ -105,7 +105,15 @@ void Controller::hand_over() {
   end_next_frame(loss_of(next));
 }
 
+void Controller::remove_all_lights() {
+  for (const board::Side* side : {kind_->first, kind_->second})
+    board::remove_lights(world(), *side);
+}
+
+// No light of either side survives the turn passing: a light of the side that just moved would
+// let it move again in the other side's turn.
 void Controller::pass_turn(const board::Side& next) {
+  remove_all_lights();
   // Takes down a banner an end-turn press put up, if the answer came quickly.
   for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
   if (kind_->turn_passes == TurnPasses::after_banner)
@@ -142,6 +150,7 @@ void Controller::end_banner() {
   common::Globals& g = common::globals(world());
   if (about_to_move_) {
     if (kind_->before_turn) kind_->before_turn(world(), *about_to_move_);
+    board::remove_lights(world(), side_waiting(*kind_, about_to_move_->turn));
     g.turn = about_to_move_->turn;
     about_to_move_ = nullptr;
   }
@@ -157,7 +166,7 @@ void Controller::show_end_turn() {
 
 void Controller::remove_moves_and_banners() {
   engine::World& w = world();
-  for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
+  remove_all_lights();
   if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
   for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
 }
@@ -171,7 +180,7 @@ void Controller::end_turn_pressed() {
   on_end_turn(mover);
   set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
   g.turn = next.turn;
-  for (const board::Side* side : {kind_->first, kind_->second}) board::remove_lights(w, *side);
+  remove_all_lights();
   if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
   if (!kind_->end_turn_frees_at_once) return;
   g.touch_move = 0;

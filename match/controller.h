@@ -37,6 +37,7 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void show_end_turn_next_frame() override { set_timer(kEndTurnButtonTimer, 1); }
   void end_next_frame(board::Outcome outcome) override;
   void turn_over() override;
+  bool hand_over_due() const override { return timer(kHandOverTimer) > 0; }
 
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();
@@ -55,6 +56,7 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // Passes the turn to `next`, whose banner shows next frame.
   void pass_turn(const board::Side& next);
   void remove_moves_and_banners();
+  void remove_all_lights();
 
  private:
   void show_banner(int side_index);

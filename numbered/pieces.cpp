@@ -1,5 +1,6 @@
 #include "numbered/pieces.h"
 
+#include <iterator>
 #include <string>
 
 #include "numbered/movegen.h"
@@ -25,18 +26,31 @@ engine::Fraction capture_value(int sign, int capturing, int captured) {
       [](Fraction a, Fraction b) { return a * b; },
       [](Fraction a, Fraction b) { return a / b; },
   };
+  // A chip is never numbered 0; should one be, its capture scores nothing rather than divide.
+  if (captured == 0 || sign < 0 || sign >= static_cast<int>(std::size(kOperations))) return {};
   return kOperations[sign](Fraction(capturing), Fraction(captured));
 }
 
 // --- chips ----------------------------------------------------------------------------------
 
-// Only the side to move selects, and only while no other chip of that side shows lights: the
-// flag alone leaves a window after an end-turn press, when the banner's end clears it again.
-// Nothing is selected once the match is over, before its result is up.
+// Only the side to move selects, and only while no other chip of that side shows lights and its
+// last move is not still under way: the flag alone leaves a window after an end-turn press, when
+// the banner's end clears it again. Nothing is selected once the match is over, before its
+// result is up.
 bool NumberedChip::may_select() const {
   const common::Globals& g = common::globals(world());
   return g.paused == 0 && g.touch_move == 0 && g.turn == rules().turn &&
-         world().count(rules().light_type) == 0;
+         world().count(rules().light_type) == 0 && !move_pending();
+}
+
+// A chip of this side still sliding to its square, or the hand-over of its move still due.
+bool NumberedChip::move_pending() const {
+  bool sliding = false;
+  world().each(rules().chip_type, [&](const engine::Entity& chip) {
+    sliding = sliding || chip.sliding() || chip.timer(0) > 0;
+  });
+  const board::MatchHooks* match = board::match(world());
+  return sliding || (match && match->hand_over_due());
 }
 
 void NumberedChip::on_press() {
@@ -57,7 +71,7 @@ void NumberedChip::select() {
   run_generators(world(), board::Situation::selection, *this);
 }
 
-void NumberedChip::on_arrive() {
+void NumberedChip::arrived() {
   board::MatchHooks* match = board::match(world());
   if (match && hands_over && common::globals(world()).moves == 0) match->hand_over_next_frame();
   if (y_id == rules().far_row) crown();
@@ -70,7 +84,8 @@ void NumberedLight::carry_out() {
   board::MatchHooks* match = board::match(world());
   // Once the match is over, before its result is up, nothing is played.
   if (!mover || !match || common::globals(world()).paused != 0) return;
-  // Sent on before its slide onto the far row ends, it will never arrive there: crown it now.
+  // Sent on before its slide onto the far row ends, it passes there without stopping: crown it
+  // now, as its arrival there would.
   if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
   board::move_to_light(world(), *mover, *this);
   mover->hands_over = true;

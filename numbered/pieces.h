@@ -24,7 +24,7 @@ class NumberedChip : public board::Chip {
   const NumberedBoard& numbered_board() const { return *board_; }
 
   void on_press() override;
-  void on_arrive() override;
+  void arrived() override;
 
   // Records it as the chip that moves: its number, and the name and origin of the log line.
   void record_as_mover();
@@ -37,6 +37,7 @@ class NumberedChip : public board::Chip {
 
  private:
   bool may_select() const;
+  bool move_pending() const;
 
   const NumberedBoard* board_;
 };

@@ -90,3 +90,84 @@ TEST_F(QuickClicks, APauseInTheFrameTheMatchIsDecidedDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Player 1 has captured with chip 7 from (4,3) to (6,5), with another capture open, and ends
+// the turn with the button; player 2 answers with its chip on (1,8) while the banner is due.
+class AnswerAfterEndTurn : public QuickClicks {
+ protected:
+  void SetUp() override {
+    clear_chips();
+    place(kBlue, {4, 3}, 7);
+    place(kRed, {5, 4}, 2);
+    place(kRed, {7, 6}, 5);
+    place(kRed, {1, 8}, 4);
+    press({4, 3});
+    press({6, 5});
+    run(1);
+    click(560, 385);  // end turn
+    ASSERT_EQ(g().turn, kRed.turn);
+  }
+};
+
+// The answer is played late, so that its chip still slides when the banner's end clears the
+// flag again; a second chip pressed then must show nothing, and no light of player 2 may
+// outlive the turn.
+TEST_F(AnswerAfterEndTurn, CannotSelectASecondChipAndLeavesNoLightIntoTheOtherSidesTurn) {
+  while (controller().timer(match::kBannerEndTimer) != 14) run(1);
+  press({1, 8});
+  press({2, 7});
+  numbered::NumberedChip* answer = chip_at(numbered::kRedChip, {1, 8});
+  ASSERT_NE(answer, nullptr);
+  while (g().touch_move == 1) run(1);
+  ASSERT_TRUE(answer->sliding());
+  press({7, 6});
+  EXPECT_TRUE(lights(numbered::kRedLight).empty());
+  EXPECT_EQ(g().first_num1, 4);
+  settle();
+  run(2);
+  ASSERT_EQ(g().turn, kBlue.turn);
+  EXPECT_TRUE(lights(numbered::kRedLight).empty());
+  EXPECT_EQ(world->count(board::kActiveChip), 0);
+  press({8, 5});  // where player 2's second chip would have gone
+  EXPECT_EQ(g().grid[6][7], kRed.code);
+  EXPECT_EQ(g().no_of_moves, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Chip 7 captures from (2,1) over (3,2) to (4,3), and at once on over (3,4) to (2,5): a turn in
+// its path the slide must show.
+TEST_F(QuickClicks, AQuickCaptureSeriesPassesOverEachJumpedSquare) {
+  clear_chips();
+  place(kBlue, {2, 1}, 7);
+  place(kRed, {3, 2}, 2);
+  place(kRed, {3, 4}, 3);
+  place(kRed, {8, 7}, 1);
+  press({2, 1});
+  press({4, 3});
+  numbered::NumberedChip& chip = *chip_at(numbered::kBlueChip, {2, 1});
+  press({2, 5});
+  ASSERT_EQ(g().p2_chip_eaten, 2);
+  bool over_first_landing = false;
+  int hand_overs = 0;
+  for (int i = 0; i < 200 && (chip.sliding() || chip.timer(0) > 0); ++i) {
+    run(1);
+    over_first_landing = over_first_landing || (chip.x == x_of({4, 3}) && chip.y == y_of({4, 3}));
+    // On the way out and back the chip stays within the columns of the two jumps.
+    EXPECT_GE(chip.x, x_of({2, 1}));
+    EXPECT_LE(chip.x, x_of({4, 3}));
+    hand_overs += controller().timer(match::kHandOverTimer) == 1;
+  }
+  EXPECT_TRUE(over_first_landing);
+  EXPECT_EQ(chip.x, x_of({2, 5}));
+  EXPECT_EQ(chip.y, y_of({2, 5}));
+  EXPECT_EQ(hand_overs, 1);
+  run(2);
+  EXPECT_EQ(g().turn, kRed.turn);
+}
+
+}  // namespace

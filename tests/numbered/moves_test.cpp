@@ -294,3 +294,10 @@ TEST_F(Moves, ACaptureWhoseChipIsGoneScoresNothingAndPlaysOn) {
 }
 
 }  // namespace
+
+TEST(CaptureValue, AChipNumberedZeroOrAnUnknownSignScoresNothingAndNeverDivides) {
+  EXPECT_EQ(numbered::capture_value(3, 5, 0), engine::Fraction(0));
+  EXPECT_EQ(numbered::capture_value(0, 5, 0), engine::Fraction(0));
+  EXPECT_EQ(numbered::capture_value(4, 5, 3), engine::Fraction(0));
+  EXPECT_EQ(numbered::capture_value(3, 5, 3), engine::Fraction(5, 3));
+}
