@@ -303,7 +303,8 @@ void World::run_particles() {
 }
 
 // The order is kept from frame to frame and sorted again only when entities or particle
-// systems have come or gone, or a depth has changed.
+// systems have come or gone, or a depth has changed. Each notes whether it is shown as the
+// drawing starts; what a draw handler changes counts from the next frame.
 void World::sort_draw_order() {
   if (draw_order_stale_) {
     draw_order_.clear();
@@ -312,9 +313,15 @@ void World::sort_draw_order() {
     for (const auto& s : systems_) draw_order_.push_back({nullptr, s.get(), false});
     draw_order_stale_ = false;
   }
-  const auto before = [](const Drawable& a, const Drawable& b) { return a.before(b); };
-  if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
-    std::sort(draw_order_.begin(), draw_order_.end(), before);
+  bool sorted = true;
+  for (size_t i = 0; i < draw_order_.size(); ++i) {
+    Drawable& d = draw_order_[i];
+    d.shown = d.system || (d.entity->alive_ && d.entity->active_);
+    if (i > 0 && d.before(draw_order_[i - 1])) sorted = false;
+  }
+  if (!sorted)
+    std::sort(draw_order_.begin(), draw_order_.end(),
+              [](const Drawable& a, const Drawable& b) { return a.before(b); });
 }
 
 void World::draw() {
@@ -322,8 +329,6 @@ void World::draw() {
   for (PictureRef layer : backdrops_)
     if (layer != kNoPicture) canvas_.backdrop(layer);
   sort_draw_order();
-  // Those shown when drawing starts; a draw handler's changes count from the next frame.
-  for (Drawable& d : draw_order_) d.shown = d.system || (d.entity->alive_ && d.entity->active_);
   for (const Drawable& d : draw_order_) {
     if (!d.shown) continue;
     if (d.system) {
