@@ -3,6 +3,7 @@
 #include "frontend/names.h"
 #include "match/dialogs.h"
 #include "match/results.h"
+#include "match/single_player.h"
 
 namespace frontend {
 namespace {
@@ -20,12 +21,16 @@ constexpr Binding kBindings[] = {
     {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kNoMultiDama},
+    {Key::escape, match::kNoSingle},
     {Key::escape, match::kResumeMulti},
     {Key::escape, match::kResumeMultiDama},
+    {Key::escape, match::kResumeSingle},
     {Key::escape, match::kBackMenuMulti},
     {Key::escape, match::kBackMenuMultiDama},
+    {Key::escape, match::kBackMenuSingle},
     {Key::escape, match::kPauseMulti},
     {Key::escape, match::kPauseMultiDama},
+    {Key::escape, match::kPauseSingle},
     {Key::escape, kNo},
     {Key::escape, kEndGame},
     {Key::escape, kBack},
@@ -36,8 +41,10 @@ constexpr Binding kBindings[] = {
     {Key::enter, kHomePlay},
     {Key::enter, match::kResumeMulti},
     {Key::enter, match::kResumeMultiDama},
+    {Key::enter, match::kResumeSingle},
     {Key::enter, match::kPlayAgainMulti},
     {Key::enter, match::kPlayAgainMultiDama},
+    {Key::enter, match::kPlayAgainSingle},
     {Key::enter, kStart},
     {Key::enter, kDone},
     {Key::left, kDecre},

@@ -1,5 +1,6 @@
 #include "frontend/keys.h"
 
+#include "match/single_player.h"
 #include "tests/frontend/fixture.h"
 
 namespace frontend_test {
@@ -22,6 +23,7 @@ const KeyCase kScreenKeys[] = {
     {"rm_theme_changer", Key::escape, "rm_settings"},
     {"rm_game_chips", Key::escape, "rm_theme_changer"},
     {"rm_game_board", Key::enter, "rm_theme_changer"},
+    {"rm_difficulty", Key::escape, "rm_menu"},
 };
 
 TEST_F(Keys, ActLikeAClickOnTheButtonTheyStandFor) {
@@ -96,6 +98,26 @@ TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
   frontend::on_key(*world, Key::escape);
   run(1);
   EXPECT_EQ(world->screen(), "rm_menu");
+}
+
+TEST_F(Keys, EscapePausesAndResumesTheMatchAgainstTheComputer) {
+  open("rm_game2");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->count(match::kResumeSingle), 1);
+  frontend::on_key(*world, Key::enter);
+  run(1);
+  EXPECT_EQ(world->count(match::kResumeSingle), 0);
+  EXPECT_EQ(common::globals(*world).paused, 0);
+}
+
+TEST_F(Keys, EscapeClosesTheTopFive) {
+  open("rm_menu");
+  click("leaderboards");
+  frontend::on_key(*world, Key::escape);
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_menu");
+  EXPECT_EQ(world->count(frontend::kScores), 0);
 }
 
 TEST_F(Keys, MeanNothingWhereNoButtonStandsForThem) {
