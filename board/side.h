@@ -32,6 +32,7 @@ struct Side {
   std::string_view letter{};       // of its move-log lines
   int log_origin = 1;              // the move log's number for the first column and row
   bool computer = false;           // played by the computer
+  std::string_view capture_sound = "snd_eat";  // what its captures sound
   // The globals it scores and counts on; null where its game has none.
   int common::Globals::*first_num = nullptr;   // number of the chip it selected last
   int common::Globals::*second_num = nullptr;  // number of the chip it captured last

@@ -28,7 +28,11 @@ void ClassicChip::on_press() {
   if (to_move && g.touch_move == 1) return;
   w.play_sound("snd_button");
   board::remove_lights(w, rules());
-  if (to_move) run_generators(w, board::Situation::selection, *this);
+  if (to_move) show_moves(board::Situation::selection);
+}
+
+void ClassicChip::show_moves(board::Situation situation) {
+  board::run_generators(world(), call_orders_, situation, *this);
 }
 
 void ClassicChip::arrived() {
@@ -46,9 +50,14 @@ void ClassicChip::arrived() {
 // A light is played only once its chip stands still, so every slide runs to its end and a chip
 // that arrives on its far row is always crowned there.
 void ClassicLight::on_press() {
+  const auto* mover = world().get_as<ClassicChip>(parent_id);
+  if (mover && !mover->sliding() && mover->timer(0) <= 0) carry_out();
+}
+
+void ClassicLight::carry_out() {
   auto* mover = world().get_as<ClassicChip>(parent_id);
   board::MatchHooks* match = board::match(world());
-  if (!mover || !match || mover->sliding() || mover->timer(0) > 0) return;
+  if (!mover || !match) return;
   common::Globals& g = common::globals(world());
   board::move_to_light(world(), *mover, *this);
   g.touch_move = 1;
@@ -61,21 +70,29 @@ void ClassicLight::on_press() {
 
 // The captured chip goes at once, so the further captures are looked for without it and
 // across the square the mover has left.
-void ClassicLight::capture(board::Chip& mover, board::MatchHooks& match) {
+void ClassicLight::capture(ClassicChip& mover, board::MatchHooks& match) {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
-  w.play_sound("snd_eat");
+  w.play_sound(rules_->capture_sound);
   if (++(g.*rules_->opponent_losses) >= kLastChip) match.end_next_frame(win_of(*rules_));
   mover.set_timer(0, 1);
   if (engine::Entity* victim = w.get(eat_id)) w.destroy(*victim);
   board::remove_lights(w, *rules_);
   g.moves = 0;
-  run_generators(w, board::Situation::continuation, mover);
+  mover.show_moves(board::Situation::continuation);
+  after_capture(mover, match);
+}
+
+void ClassicLight::after_capture(board::Chip& /*mover*/, board::MatchHooks& match) {
+  if (common::globals(world()).moves == 0)
+    match.turn_over();
+  else
+    match.show_end_turn_next_frame();
 }
 
 void compulsory_capture_scan(engine::World& world, const board::Side& side) {
   for (engine::Entity* e : world.list(side.chip_type)) {
-    run_generators(world, board::Situation::selection, static_cast<board::Chip&>(*e));
+    static_cast<ClassicChip&>(*e).show_moves(board::Situation::selection);
     board::remove_lights(world, side);
   }
   common::Globals& g = common::globals(world);
@@ -83,8 +100,8 @@ void compulsory_capture_scan(engine::World& world, const board::Side& side) {
 }
 
 void register_pieces(engine::World& world) {
-  world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack);
-  world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite);
+  world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack, call_orders());
+  world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite, call_orders());
   world.add_type<ClassicLight>(kBlackLight, "", kLightDepth, &kBlack);
   world.add_type<ClassicLight>(kWhiteLight, "", kLightDepth, &kWhite);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <span>
+
 #include "board/chip.h"
 #include "board/light.h"
 #include "board/match_hooks.h"
+#include "board/scan.h"
 #include "board/side.h"
 #include "engine/world.h"
 
@@ -10,24 +13,41 @@ namespace classic {
 inline constexpr int kChipDepth = 50;
 inline constexpr int kLightDepth = 40;
 
-// `black_chip` or `white_chip`.
+// `black_chip` or `white_chip`, or their twins on the board against the computer; it runs the
+// generators of its board.
 class ClassicChip : public board::Chip {
  public:
-  using board::Chip::Chip;
+  ClassicChip(const board::Side* side, std::span<const board::CallOrder> board)
+      : board::Chip(side), call_orders_(board) {}
 
   void on_press() override;
   void arrived() override;
+
+  // Runs its four generators for the situation from its square.
+  void show_moves(board::Situation situation);
+
+ private:
+  std::span<const board::CallOrder> call_orders_;
 };
 
-// `black_light` or `white_light`: one destination of the selected chip.
+// `black_light` or `white_light`, or their twins: one destination of the selected chip.
 class ClassicLight : public board::Light {
  public:
   explicit ClassicLight(const board::Side* side) : rules_(side) {}
 
   void on_press() override;
+  // Plays its move: the tables, the slide and, for a capture, the captured chip and the
+  // further captures.
+  void carry_out();
+
+ protected:
+  const board::Side& rules() const { return *rules_; }
+  // After a capture, with the continuation's lights made: the turn ends when there are none;
+  // otherwise the side goes on, or, where the match has one, ends its turn with the button.
+  virtual void after_capture(board::Chip& mover, board::MatchHooks& match);
 
  private:
-  void capture(board::Chip& mover, board::MatchHooks& match);
+  void capture(ClassicChip& mover, board::MatchHooks& match);
 
   const board::Side* rules_;
 };

@@ -22,15 +22,18 @@ void global_game1_dama_game(engine::World& world) {
   board::set_up_side(world, board::kSecondSide, {engine::ParticleShape::explosion, 0xFFFFFF});
 }
 
-void create_chips_dama(engine::World& world) {
+void place_classic_chips(engine::World& world, const board::Side& first,
+                         const board::Side& second) {
   for (int row = 1; row <= board::kRows; ++row) {
     if (row > 3 && row < 6) continue;
     for (int column : board::playable_columns(row))
-      board::place_chip(world, row <= 3 ? kBlack : kWhite, board::square(world, column, row));
+      board::place_chip(world, row <= 3 ? first : second, board::square(world, column, row));
   }
 }
 
-void set_up_classic_match(engine::World& world) {
+void create_chips_dama(engine::World& world) { place_classic_chips(world, kBlack, kWhite); }
+
+void lay_out_classic_match(engine::World& world, void (*place_chips)(engine::World&)) {
   common::Globals& g = common::globals(world);
   g.p1_chip_eaten = g.p2_chip_eaten = 0;
   g.moves = 0;
@@ -38,7 +41,9 @@ void set_up_classic_match(engine::World& world) {
   global_game1_dama_game(world);
   global_game_dama_game(world);
   board::create_board(world, kBoardX, kBoardY, kSquareSize);
-  create_chips_dama(world);
+  place_chips(world);
 }
+
+void set_up_classic_match(engine::World& world) { lay_out_classic_match(world, create_chips_dama); }
 
 }  // namespace classic

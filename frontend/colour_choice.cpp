@@ -16,6 +16,8 @@ void second_colours(engine::World& world) {
 const ButtonDef kChoiceButtons[] = {
     {kDamaChipChoice1Multi, first_colours, "rm_dama_game1", kGrowth, false},
     {kDamaChipChoice2Multi, second_colours, "rm_dama_game1", kGrowth, false},
+    {kDamaChipChoice1Single, first_colours, "rm_dama_game2", kGrowth, false},
+    {kDamaChipChoice2Single, second_colours, "rm_dama_game2", kGrowth, false},
 };
 
 }  // namespace

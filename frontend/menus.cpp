@@ -51,6 +51,8 @@ const ButtonDef kMenuScreenButtons[] = {
     {kCustomize, nullptr, "rm_customize"},
     {kClassicDamaMulti, nullptr, "rm_dama_game_chips_choice_multi"},
     {kBackDamaMulti, nullptr, "rm_multi_choice"},
+    {kClassicDamaSingle, nullptr, "rm_dama_game_chips_choice_single"},
+    {kBackDamaSingle, nullptr, "rm_difficulty"},
 };
 
 const ButtonDef kExitButtons[] = {

@@ -41,6 +41,10 @@ inline constexpr engine::TypeName kClassicDamaMulti{"classic_dama_multi"};
 inline constexpr engine::TypeName kBackDamaMulti{"back_dama_multi"};
 inline constexpr engine::TypeName kDamaChipChoice1Multi{"dama_chip_choice1_multi"};
 inline constexpr engine::TypeName kDamaChipChoice2Multi{"dama_chip_choice2_multi"};
+inline constexpr engine::TypeName kClassicDamaSingle{"classic_dama_single"};
+inline constexpr engine::TypeName kBackDamaSingle{"back_dama_single"};
+inline constexpr engine::TypeName kDamaChipChoice1Single{"dama_chip_choice1_single"};
+inline constexpr engine::TypeName kDamaChipChoice2Single{"dama_chip_choice2_single"};
 
 // The settings screen (with the menu's `back`) and the credits panel over it.
 inline constexpr engine::TypeName kSettings{"settings"};

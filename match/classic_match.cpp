@@ -8,13 +8,19 @@
 #include "classic/setup.h"
 #include "classic/sides.h"
 #include "common/globals.h"
+#include "common/layout.h"
 #include "match/controller.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "opponent/bot_control.h"
+#include "opponent/classic_board.h"
+#include "opponent/sides.h"
 
 namespace match {
 namespace {
+
+using common::Globals;
 
 // The chips each side has taken, left-aligned: player 1's on the left, player 2's on the right.
 constexpr Point kFirstCount{76, 268};
@@ -22,6 +28,8 @@ constexpr Point kSecondCount{700, 268};
 
 constexpr ResultsKind kTwoPlayerClassicResults{
     kPlayAgainMultiDama, kBackMenuMultiDama, {}, "result_dama"};
+constexpr ResultsKind kSinglePlayerClassicResults{
+    kPlayAgainSingleDama, kBackMenuSingleDama, {}, "result_dama"};
 
 constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {
     classic::kBlackChip,  classic::kBlackLight, classic::kWhiteChip,
@@ -29,6 +37,31 @@ constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {
     kPlayerTurn2,         kPlayerTurn1,         board::kActiveChip};
 constexpr engine::TypeName kTwoPlayerClassicFrozenAtEnd[] = {
     classic::kBlackChip, classic::kWhiteChip, kPauseMultiDama, kNullDama};
+
+constexpr engine::TypeName kSinglePlayerClassicFrozen[] = {opponent::kBlackChipBot,
+                                                           opponent::kBlackLightBot,
+                                                           opponent::kWhiteChipBot,
+                                                           opponent::kWhiteLightBot,
+                                                           kPauseSingleDama,
+                                                           kNullDamaBot,
+                                                           kPlayerTurn1,
+                                                           kPlayerTurn2,
+                                                           board::kActiveChip,
+                                                           opponent::kWhiteLightEatBot};
+constexpr engine::TypeName kSinglePlayerClassicFrozenAtEnd[] = {
+    opponent::kBlackChipBot, opponent::kWhiteChipBot, kPauseSingleDama, kNullDamaBot};
+
+// The opponent stands on the screen from the match's start, once.
+void set_up_single_player_classic(engine::World& w) {
+  common::globals(w).multiple_eating_id = engine::kNoEntity;
+  classic::lay_out_classic_match(w, opponent::create_chips_dama_bot);
+  w.create(opponent::kBotDamaControl, 0, 0);
+}
+
+// The computer's chips know nothing of compulsory capture: only the player's are scanned.
+void scan_the_players_chips(engine::World& w, const board::Side& side) {
+  if (!side.computer) classic::compulsory_capture_scan(w, side);
+}
 
 }  // namespace
 
@@ -50,10 +83,41 @@ const MatchKind kTwoPlayerClassic{
     .frozen_at_end = kTwoPlayerClassicFrozenAtEnd,
     .turn_passes = TurnPasses::after_banner,
     .before_turn = classic::compulsory_capture_scan,
-    .banner_frames = {&common::Globals::chip_color1, &common::Globals::chip_color2},
+    .banner_frames = {&Globals::chip_color1, &Globals::chip_color2},
+};
+
+const MatchKind kSinglePlayerClassic{
+    .controller = kNullDamaBot,
+    .first = &opponent::kDamaPlayer,
+    .second = &opponent::kDamaComputer,
+    .call_orders = opponent::classic_single_player_call_orders(),
+    .set_up = set_up_single_player_classic,
+    .turn_clock = nullptr,
+    .result_frames = {kPlayerWins, kComputerWins, kDraw},
+    .results = &kSinglePlayerClassicResults,
+    .banners = {kPlayerTurn1, kPlayerTurn2},
+    .banner_pictures = {"player_turn1_single_dama", "player_turn2_single_dama"},
+    .end_turn = kEndTurnDamaGameBot,
+    .end_turn_at = {{{70, 165}, {703, 165}}},
+    .end_turn_frees_at_once = false,
+    .frozen = kSinglePlayerClassicFrozen,
+    .frozen_at_end = kSinglePlayerClassicFrozenAtEnd,
+    .turn_passes = TurnPasses::after_banner,
+    .before_turn = scan_the_players_chips,
+    .banner_frames = {&Globals::chip_color1, &Globals::chip_color2},
+    .opponent = &opponent::kClassicOpponent,
+    .end_turn_checks_next_side = true,
 };
 
 namespace {
+
+void restart_match(engine::World& world) { world.restart_screen(); }
+
+// Play again and restart keep the colours chosen; back to menu leaves for the main menu.
+const common::ButtonDef kSinglePlayerResultButtons[] = {
+    {kPlayAgainSingleDama, restart_match},
+    {kBackMenuSingleDama, nullptr, "rm_menu"},
+};
 
 class ClassicMatch : public Controller {
  public:
@@ -62,7 +126,7 @@ class ClassicMatch : public Controller {
 };
 
 void ClassicMatch::on_draw(engine::Canvas& canvas) {
-  const common::Globals& g = common::globals(world());
+  const Globals& g = common::globals(world());
   auto count = [&](int value, Point at) {
     canvas.text(engine::Font::font0, std::to_string(value), static_cast<float>(at.x),
                 static_cast<float>(at.y), 0xFFFFFF, engine::Align::left);
@@ -73,8 +137,13 @@ void ClassicMatch::on_draw(engine::Canvas& canvas) {
 
 }  // namespace
 
+const common::ButtonDef kRestartDamaButton{kRestartDama, restart_match};
+
 void register_classic_match(engine::World& world) {
   world.add_type<ClassicMatch>(kNullDama, "", 0, &kTwoPlayerClassic);
+  world.add_type<ClassicMatch>(kNullDamaBot, "", 0, &kSinglePlayerClassic);
+  world.add_type<EndTurn>(kEndTurnDamaGameBot, "end_turn_dama_game_bot", common::kBannerDepth);
+  common::add_buttons(world, kSinglePlayerResultButtons, kOverlayDepth);
 }
 
 }  // namespace match

@@ -93,8 +93,11 @@ void Controller::end_match(board::Outcome outcome) {
 
 // The side about to move must have a legal move; its first chip that has one passes the turn.
 void Controller::hand_over() {
+  check_moves_of(side_waiting(*kind_, common::globals(world()).turn));
+}
+
+void Controller::check_moves_of(const board::Side& next) {
   engine::World& w = world();
-  const board::Side& next = side_waiting(*kind_, common::globals(w).turn);
   for (engine::Entity* e : w.list(next.chip_type)) {
     board::run_generators(w, kind_->call_orders, board::Situation::handover,
                           static_cast<board::Chip&>(*e));
@@ -145,17 +148,23 @@ void Controller::show_banner(int side_index) {
   set_timer(kBannerEndTimer, kBannerFrames);
 }
 
-// A turn that passes after its banner passes now, once its side has been made ready for it.
+// A turn that passes after its banner passes now, once its side has been made ready for it. This
+// is the only place where the computer is asked to start a turn.
 void Controller::end_banner() {
-  common::Globals& g = common::globals(world());
+  engine::World& w = world();
+  common::Globals& g = common::globals(w);
   if (about_to_move_) {
-    if (kind_->before_turn) kind_->before_turn(world(), *about_to_move_);
-    board::remove_lights(world(), side_waiting(*kind_, about_to_move_->turn));
+    if (kind_->before_turn) kind_->before_turn(w, *about_to_move_);
+    board::remove_lights(w, side_waiting(*kind_, about_to_move_->turn));
     g.turn = about_to_move_->turn;
     about_to_move_ = nullptr;
   }
   g.touch_move = 0;
-  for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
+  for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
+  const opponent::OpponentKind* computer = kind_->opponent;
+  if (!computer || g.turn != computer->side->turn) return;
+  if (engine::Entity* bot = w.first(computer->type))
+    bot->set_timer(opponent::kFirstChoiceTimer, computer->first_choice_delay);
 }
 
 void Controller::show_end_turn() {
@@ -178,10 +187,14 @@ void Controller::end_turn_pressed() {
   const board::Side& mover = side_to_move(*kind_, g.turn);
   const board::Side& next = side_waiting(*kind_, g.turn);
   on_end_turn(mover);
-  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
   g.turn = next.turn;
   remove_all_lights();
   if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
+  if (kind_->end_turn_checks_next_side) {
+    g.touch_move = 0;
+    return check_moves_of(next);
+  }
+  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
   if (!kind_->end_turn_frees_at_once) return;
   g.touch_move = 0;
   if (kind_->turn_clock) set_timer(kTick, kOneSecond);

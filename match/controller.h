@@ -53,6 +53,9 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // The side that ends its turn by the end-turn button, before the turn passes.
   virtual void on_end_turn(const board::Side& /*mover*/) {}
   void end_match(board::Outcome outcome);
+  // Passes the turn to `next`, whose banner shows next frame, if it has a legal move; otherwise
+  // it loses on the next frame.
+  void check_moves_of(const board::Side& next);
   // Passes the turn to `next`, whose banner shows next frame.
   void pass_turn(const board::Side& next);
   void remove_moves_and_banners();

@@ -26,6 +26,16 @@ constexpr DialogKind kSinglePlayerDialogs{&kSinglePlayerNumbered,
                                           &kRestartButton,
                                           "rm_menu",
                                           true};
+constexpr DialogKind kSinglePlayerClassicDialogs{&kSinglePlayerClassic,
+                                                 kPauseSingleDama,
+                                                 kResumeSingleDama,
+                                                 kQuitDama,
+                                                 kConfirmationSingleDama,
+                                                 kYesSingleDama,
+                                                 kNoSingleDama,
+                                                 &kRestartDamaButton,
+                                                 "rm_menu",
+                                                 true};
 
 namespace {
 
@@ -141,6 +151,7 @@ void register_all_dialogs(engine::World& world) {
   register_dialogs<kTwoPlayerDialogs>(world);
   register_dialogs<kTwoPlayerClassicDialogs>(world);
   register_dialogs<kSinglePlayerDialogs>(world);
+  register_dialogs<kSinglePlayerClassicDialogs>(world);
 }
 
 }  // namespace match

@@ -36,10 +36,12 @@ struct DialogKind {
 // constant row's pointer does not read as a test of an address that is never null).
 constexpr bool has_restart(const DialogKind& kind) { return kind.restart != nullptr; }
 
-// The two-player numbered and classic matches', and the numbered match against the computer's.
+// The two-player numbered and classic matches', and the numbered and classic matches against
+// the computer.
 extern const DialogKind kTwoPlayerDialogs;
 extern const DialogKind kTwoPlayerClassicDialogs;
 extern const DialogKind kSinglePlayerDialogs;
+extern const DialogKind kSinglePlayerClassicDialogs;
 
 // Registers the buttons of a kind's dialogs; each kind registers its own once.
 template <const DialogKind& kind>

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
+#include "opponent/bot_control.h"
 
 namespace match {
 
@@ -69,6 +70,11 @@ struct MatchKind {
   void (*before_turn)(engine::World&, const board::Side&) = nullptr;
   // The globals holding the banners' frames, the first side's and the second's; null: frame 0.
   std::array<int common::Globals::*, 2> banner_frames{};
+  // The computer that plays the second side, asked to move when its turn has passed to it.
+  const opponent::OpponentKind* opponent = nullptr;
+  // Whether an end-turn press checks at once that the other side can move, which then gets its
+  // banner next frame or loses; otherwise its banner follows half a second later.
+  bool end_turn_checks_next_side = false;
 };
 
 // The side to move, and the other.

@@ -71,6 +71,7 @@ const MatchKind kSinglePlayerNumbered{
     .end_turn_frees_at_once = false,
     .frozen = kFrozen,
     .frozen_at_end = kFrozenAtEnd,
+    .opponent = &opponent::kNumberedOpponent,
 };
 
 const common::ButtonDef kRestartButton{kRestart, play_again};
@@ -96,14 +97,6 @@ void SinglePlayerMatch::enter_top_five() {
   list = with_entry(list, g.newscore);
   for (size_t i = 0; i < list.size(); ++i) g.*common::kTopFive[i] = list[i];
   set_timer(kFirstSideWinsTimer, 1);
-}
-
-// The only place where the computer is asked to start a turn.
-void SinglePlayerMatch::end_banner() {
-  NumberedMatch::end_banner();
-  if (common::globals(world()).turn != opponent::kComputer.turn) return;
-  if (engine::Entity* bot = world().first(opponent::kBotControl))
-    bot->set_timer(opponent::kFirstChoiceTimer, opponent::kFirstChoiceDelay);
 }
 
 void register_single_player_match(engine::World& world) {

@@ -36,9 +36,6 @@ class SinglePlayerMatch : public NumberedMatch {
   void on_timer(int index) override;
   void end_next_frame(board::Outcome outcome) override;
 
- protected:
-  void end_banner() override;
-
  private:
   void enter_top_five();
 };

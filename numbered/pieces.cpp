@@ -128,7 +128,7 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
   after_capture(mover, match);
 }
 
-void NumberedLight::after_capture(NumberedChip& /*mover*/, board::MatchHooks& match) {
+void NumberedLight::after_capture(board::Chip& /*mover*/, board::MatchHooks& match) {
   if (common::globals(world()).moves == 0)
     match.turn_over();
   else

@@ -60,7 +60,7 @@ class NumberedLight : public board::Light {
   const board::Side& rules() const { return *rules_; }
   // After a capture, with the continuation's lights made: the turn ends when there are none;
   // otherwise the side may go on, or end its turn with the button.
-  virtual void after_capture(NumberedChip& mover, board::MatchHooks& match);
+  virtual void after_capture(board::Chip& mover, board::MatchHooks& match);
 
  private:
   void write_log_line();

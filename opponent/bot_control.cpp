@@ -1,32 +1,30 @@
 #include "opponent/bot_control.h"
 
 #include "board/board.h"
+#include "board/chip.h"
 #include "board/light.h"
 #include "common/globals.h"
-#include "numbered/pieces.h"
-#include "opponent/numbered_choice.h"
-#include "opponent/position.h"
-#include "opponent/sides.h"
 
 namespace opponent {
 namespace {
 
-// The thinking cue stands where the end-turn button stands on the computer's side; the
-// computer never has one.
-constexpr float kThinkingX = 736, kThinkingY = 385;
 constexpr int kThinkingFramesPerDot = 12;
 
-Position position_of(const engine::World& world, const std::vector<engine::Entity*>& chips) {
+int sign_under(const engine::World& world, const OpponentKind& kind, double x, double y) {
+  if (!kind.signs) return 0;
+  const engine::Entity* sign = world.find_at(*kind.signs, x, y);
+  return sign ? sign->frame : 0;
+}
+
+Position position_of(const engine::World& world, const OpponentKind& kind,
+                     const std::vector<engine::Entity*>& chips) {
   Position position;
   const common::Globals& g = common::globals(world);
   position.grid = g.grid;
   for (int row = 1; row <= board::kRows; ++row)
-    for (int column = 1; column <= board::kColumns; ++column) {
-      const engine::Entity* square = world.get(g.tile[row][column]);
-      const engine::Entity* sign =
-          square ? world.find_at(kOperatorBot, square->x, square->y) : nullptr;
-      if (sign) position.signs[row][column] = sign->frame;
-    }
+    for (int column = 1; column <= board::kColumns; ++column)
+      if (const engine::Entity* square = world.get(g.tile[row][column]))
+        position.signs[row][column] = sign_under(world, kind, square->x, square->y);
   for (const engine::Entity* e : chips) {
     const auto& chip = static_cast<const board::Chip&>(*e);
     position.chips.push_back({chip.x_id, chip.y_id, chip.crowned()});
@@ -35,18 +33,14 @@ Position position_of(const engine::World& world, const std::vector<engine::Entit
 }
 
 // The chosen chip's light on a square, of either kind.
-engine::Entity* light_on(const engine::World& world, int column, int row) {
-  for (engine::TypeName type : {kRedLightBot, kRedLightEatBot})
+engine::Entity* light_on(const engine::World& world, const OpponentKind& kind, int column,
+                         int row) {
+  for (engine::TypeName type : {kind.side->light_type, kind.side->capture_light_type})
     for (engine::Entity* e : world.list(type)) {
       const auto& light = static_cast<const board::Light&>(*e);
       if (light.x_id == column && light.y_id == row) return e;
     }
   return nullptr;
-}
-
-int sign_of(const engine::World& world, const numbered::NumberedLight& light) {
-  const engine::Entity* sign = world.get(light.operator_id);
-  return sign ? sign->frame : 0;
 }
 
 }  // namespace
@@ -56,23 +50,22 @@ void BotControl::on_timer(int index) {
   if (index == kContinuationTimer) continuation_choice();
 }
 
-// With no capture anywhere, a random chip makes a random plain move; otherwise the first chip in
-// list order that can capture does, with the capture its difficulty prefers.
 void BotControl::first_choice() {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
-  const std::vector<engine::Entity*> chips = w.list(kRedChipBot);
+  const std::vector<engine::Entity*> chips = w.list(kind_->side->chip_type);
   // Once the match is over its chips are frozen: nothing is left to play.
   if (chips.empty()) return;
   w.random().reseed_from_clock();
   g.eat = 1;
-  const std::optional<TurnMove> choice = turn_choice(position_of(w, chips), g.difficulty, w.random());
+  const std::optional<TurnMove> choice =
+      kind_->turn_choice(position_of(w, *kind_, chips), g, w.random());
   w.play_sound("snd_button");
   if (!choice) return;
-  static_cast<numbered::NumberedChip&>(*chips[choice->chip]).select();
+  kind_->select(*chips[choice->chip]);
   g.eat = choice->move.capture ? 1 : 0;
-  if (engine::Entity* light = light_on(w, choice->move.column, choice->move.row))
-    light->set_timer(0, kShowFrames);
+  if (engine::Entity* light = light_on(w, *kind_, choice->move.column, choice->move.row))
+    light->set_timer(0, kind_->show_frames);
 }
 
 // Among the capture lights its capture made from the landing square, as they stand: a chip
@@ -80,24 +73,25 @@ void BotControl::first_choice() {
 void BotControl::continuation_choice() {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
-  const std::vector<engine::Entity*> captures = w.list(kRedLightEatBot);
+  const std::vector<engine::Entity*> captures = w.list(kind_->side->capture_light_type);
   if (captures.empty()) return;
-  if (auto* chip = w.get_as<numbered::NumberedChip>(g.multiple_eating_id)) chip->record_as_mover();
+  if (engine::Entity* chip = w.get(g.multiple_eating_id); chip && kind_->record_mover)
+    kind_->record_mover(*chip);
   ChipMoves moves;
   for (const engine::Entity* e : captures) {
-    const auto& light = static_cast<const numbered::NumberedLight&>(*e);
-    moves.push_back({light.x_id, light.y_id, true, sign_of(w, light)});
+    const auto& light = static_cast<const board::Light&>(*e);
+    moves.push_back({light.x_id, light.y_id, true, sign_under(w, *kind_, light.x, light.y)});
   }
-  const std::optional<std::size_t> chosen = choose_continuation(moves);
+  const std::optional<std::size_t> chosen = kind_->continuation(moves);
   w.play_sound("snd_button");
-  captures[*chosen]->set_timer(0, kShowFrames);
+  captures[*chosen]->set_timer(0, kind_->show_frames);
 }
 
 void BotControl::on_draw(engine::Canvas& canvas) {
   const common::Globals& g = common::globals(world());
-  if (g.turn != kComputer.turn || g.paused != 0) return;
+  if (g.turn != kind_->side->turn || g.paused != 0) return;
   const int dot = static_cast<int>(world().frame() / kThinkingFramesPerDot % 3);
-  canvas.sprite(world().picture("bot_thinking"), dot, kThinkingX, kThinkingY);
+  canvas.sprite(world().picture("bot_thinking"), dot, kind_->thinking_x, kind_->thinking_y);
 }
 
 }  // namespace opponent

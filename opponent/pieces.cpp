@@ -1,25 +1,13 @@
 #include "opponent/pieces.h"
 
-#include "common/globals.h"
 #include "opponent/board.h"
-#include "opponent/bot_control.h"
+#include "opponent/classic_board.h"
 #include "opponent/sides.h"
 
 namespace opponent {
+namespace {
 
-void ComputerLight::on_timer(int index) {
-  if (index == 0) carry_out();
-}
-
-void ComputerLight::after_capture(numbered::NumberedChip& mover, board::MatchHooks& match) {
-  common::Globals& g = common::globals(world());
-  g.multiple_eating_id = mover.id();
-  if (engine::Entity* bot = world().first(kBotControl))
-    bot->set_timer(kContinuationTimer, kContinuationDelay);
-  if (g.moves == 0) match.turn_over();
-}
-
-void register_types(engine::World& world) {
+void register_numbered(engine::World& world) {
   using numbered::kChipDepth, numbered::kLightDepth, numbered::kSignDepth;
   const numbered::NumberedBoard* on = &kSinglePlayerBoard;
   world.add_type<engine::Entity>(kOperatorBot, "operator", kSignDepth);
@@ -28,7 +16,25 @@ void register_types(engine::World& world) {
   world.add_type<numbered::NumberedLight>(kBlueLightBot, "blue_light", kLightDepth, &kPlayer, on);
   world.add_type<ComputerLight>(kRedLightBot, "red_light_bot", kLightDepth, &kComputer, on);
   world.add_type<ComputerLight>(kRedLightEatBot, "red_light_eat_bot", kLightDepth, &kComputer, on);
-  world.add_type<BotControl>(kBotControl, "", 0);
+  world.add_type<BotControl>(kBotControl, "", 0, &kNumberedOpponent);
+}
+
+void register_classic(engine::World& world) {
+  using classic::kChipDepth, classic::kLightDepth;
+  const std::span<const board::CallOrder> on = classic_single_player_call_orders();
+  world.add_type<classic::ClassicChip>(kBlackChipBot, "", kChipDepth, &kDamaPlayer, on);
+  world.add_type<ComputerDamaChip>(kWhiteChipBot, "", kChipDepth, &kDamaComputer, on);
+  world.add_type<classic::ClassicLight>(kBlackLightBot, "", kLightDepth, &kDamaPlayer);
+  world.add_type<ComputerDamaLight>(kWhiteLightBot, "", kLightDepth, &kDamaComputer);
+  world.add_type<ComputerDamaLight>(kWhiteLightEatBot, "", kLightDepth, &kDamaComputer);
+  world.add_type<BotControl>(kBotDamaControl, "", 0, &kClassicOpponent);
+}
+
+}  // namespace
+
+void register_types(engine::World& world) {
+  register_numbered(world);
+  register_classic(world);
 }
 
 }  // namespace opponent

@@ -1,7 +1,11 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "board/scan.h"
+#include "board/side.h"
 #include "common/globals.h"
 #include "engine/random.h"
 #include "opponent/greedy.h"
@@ -14,16 +18,24 @@ struct ChipOnBoard {
   bool crowned = false;
 };
 
-// What the computer's choice reads: the occupancy table, the sign on every playable square and
-// its chips in list order (their placement order, however they have moved since).
+// What the computer's choice reads: the occupancy table, the sign on every playable square
+// (none in classic dama) and its chips in list order (their placement order, however they have
+// moved since).
 struct Position {
   common::BoardTable<int> grid{};
   common::BoardTable<int> signs{};
   std::vector<ChipOnBoard> chips;
 };
 
-// A chip's destinations at the turn's first choice, in the order its lights are made.
-ChipMoves first_choice_moves(const Position& position, const ChipOnBoard& chip);
+// The computer's side of a board and the call orders of that board.
+struct ComputerBoard {
+  const board::Side* side;
+  std::span<const board::CallOrder> call_orders;
+};
+
+// Each chip's destinations at the turn's first choice, in list order, each in the order its
+// lights are made.
+std::vector<ChipMoves> first_choice_moves(const Position& position, const ComputerBoard& on);
 
 // The computer's first move of a turn: its chip's place in the list, and where it goes.
 struct TurnMove {
@@ -31,6 +43,15 @@ struct TurnMove {
   Move move;
 };
 
+// Picks one destination of one chip, or nothing when none can move.
+using ChooseMove = std::function<std::optional<Choice>(std::span<const ChipMoves> chips)>;
+
+// The move `choose` picks among the first-choice destinations of the computer's chips on a
+// board.
+std::optional<TurnMove> turn_choice(const Position& position, const ComputerBoard& on,
+                                    const ChooseMove& choose);
+
+// The numbered computer's, at a difficulty.
 std::optional<TurnMove> turn_choice(const Position& position, int level, engine::Random& random);
 
 }  // namespace opponent

@@ -1,0 +1,61 @@
+#include "classic/pieces.h"
+#include "numbered/pieces.h"
+#include "opponent/bot_control.h"
+#include "opponent/classic_choice.h"
+#include "opponent/numbered_choice.h"
+#include "opponent/sides.h"
+
+namespace opponent {
+namespace {
+
+std::optional<TurnMove> numbered_turn(const Position& position, const common::Globals& g,
+                                      engine::Random& random) {
+  return turn_choice(position, g.difficulty, random);
+}
+
+std::optional<TurnMove> classic_turn(const Position& position, const common::Globals& /*g*/,
+                                     engine::Random& random) {
+  return classic_turn_choice(position, random);
+}
+
+void select_numbered(engine::Entity& chip) { static_cast<numbered::NumberedChip&>(chip).select(); }
+void record_numbered(engine::Entity& chip) {
+  static_cast<numbered::NumberedChip&>(chip).record_as_mover();
+}
+void select_classic(engine::Entity& chip) {
+  static_cast<classic::ClassicChip&>(chip).show_moves(board::Situation::selection);
+}
+
+}  // namespace
+
+// The thinking cue stands where the end-turn button would stand on the computer's side; the
+// computer never has one.
+const OpponentKind kNumberedOpponent{
+    .type = kBotControl,
+    .side = &kComputer,
+    .signs = kOperatorBot,
+    .first_choice_delay = 90,
+    .show_frames = 90,
+    .turn_choice = numbered_turn,
+    .continuation = choose_continuation,
+    .select = select_numbered,
+    .record_mover = record_numbered,
+    .thinking_x = 736,
+    .thinking_y = 385,
+};
+
+const OpponentKind kClassicOpponent{
+    .type = kBotDamaControl,
+    .side = &kDamaComputer,
+    .signs = std::nullopt,
+    .first_choice_delay = 30,
+    .show_frames = 60,
+    .turn_choice = classic_turn,
+    .continuation = classic_continuation,
+    .select = select_classic,
+    .record_mover = nullptr,
+    .thinking_x = 703,
+    .thinking_y = 165,
+};
+
+}  // namespace opponent
