@@ -28,10 +28,10 @@ struct Side {
   PictureSource light_picture{};          // empty: the light type's own picture
   PictureSource capture_light_picture{};  // empty: as a plain light
   PictureSource man_picture{}, crown_picture{};
-  std::string_view crown_field{};  // the chip's crowned flag, by name
-  std::string_view letter{};       // of its move-log lines
-  int log_origin = 1;              // the move log's number for the first column and row
-  bool computer = false;           // played by the computer
+  std::string_view crown_field{};              // the chip's crowned flag, by name
+  std::string_view letter{};                   // of its move-log lines
+  int log_origin = 1;                          // the move log's number for the first column and row
+  bool computer = false;                       // played by the computer
   std::string_view capture_sound = "snd_eat";  // what its captures sound
   // The globals it scores and counts on; null where its game has none.
   int common::Globals::*first_num = nullptr;   // number of the chip it selected last

@@ -1,5 +1,8 @@
 #include "classic/movegen.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "classic/sides.h"
 
 namespace classic {
@@ -35,5 +38,12 @@ constexpr ClassicCallOrders kCallOrders = classic_call_orders(kGenerators);
 }  // namespace
 
 std::span<const board::CallOrder> call_orders() { return kCallOrders; }
+
+void run_routine(engine::World& world, std::string_view name, int column, int row,
+                 const board::Chip& chip) {
+  const board::Generator* g = kGenerators.find(name);
+  if (!g) throw std::invalid_argument("no generator named " + std::string(name));
+  board::scan(world, *g, column, row, chip.id());
+}
 
 }  // namespace classic

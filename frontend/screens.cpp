@@ -118,7 +118,7 @@ const engine::ScreenDef kScreens[] = {
      "",
      {{kDamaChipChoice1Single, 230, 260},
       {kDamaChipChoice2Single, 570, 260},
-      {kBackDamaSingle, 40, 40}}},
+      {kBackDamaSingle, 40, 440}}},
     {"rm_dama_game2",
      "bg_dama_game_single",
      "",

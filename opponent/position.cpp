@@ -40,6 +40,14 @@ std::vector<ChipMoves> first_choice_moves(const Position& position, const Comput
   return chips;
 }
 
+namespace {
+const ComputerBoard kNumberedBoard{&kComputer, single_player_call_orders()};
+}
+
+ChipMoves first_choice_moves(const Position& position, const ChipOnBoard& chip) {
+  return moves_of(position, chip, kNumberedBoard);
+}
+
 std::optional<TurnMove> turn_choice(const Position& position, const ComputerBoard& on,
                                     const ChooseMove& choose) {
   const std::vector<ChipMoves> chips = first_choice_moves(position, on);
@@ -50,7 +58,7 @@ std::optional<TurnMove> turn_choice(const Position& position, const ComputerBoar
 
 std::optional<TurnMove> turn_choice(const Position& position, int level,
                                     engine::Random& random) {
-  return turn_choice(position, {&kComputer, single_player_call_orders()},
+  return turn_choice(position, kNumberedBoard,
                      [&](std::span<const ChipMoves> chips) {
                        return choose_turn_move(chips, level, random);
                      });

@@ -36,6 +36,8 @@ struct ComputerBoard {
 // Each chip's destinations at the turn's first choice, in list order, each in the order its
 // lights are made.
 std::vector<ChipMoves> first_choice_moves(const Position& position, const ComputerBoard& on);
+// One chip's on the numbered board against the computer.
+ChipMoves first_choice_moves(const Position& position, const ChipOnBoard& chip);
 
 // The computer's first move of a turn: its chip's place in the list, and where it goes.
 struct TurnMove {
