@@ -1,3 +1,5 @@
+#include "match/single_player.h"
+
 #include "common/globals.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
@@ -6,14 +8,13 @@ namespace frontend {
 namespace {
 
 constexpr double kDifficultyGrowth = 1.5;
-constexpr int kFullTurn = 60;  // seconds
 
 // Each difficulty button opens a new match at its level, with a full turn clock.
 template <int level>
 void choose_difficulty(engine::World& world) {
   common::Globals& g = common::globals(world);
   g.difficulty = level;
-  g.timerr = kFullTurn;
+  g.timerr = match::kFullTurn;
 }
 
 const ButtonDef kButtons[] = {

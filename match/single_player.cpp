@@ -14,7 +14,6 @@ namespace {
 using common::Globals;
 
 constexpr int kLastChip = 12;
-constexpr int kFullTurn = 60;  // seconds, at every difficulty
 
 // The opening buttons fill the clock; the controller leaves it.
 constexpr TurnClock kSinglePlayerClock{&Globals::timerr, nullptr, kFullTurn};

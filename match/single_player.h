@@ -17,6 +17,9 @@ inline constexpr engine::TypeName kNoSingle{"no_single"};
 inline constexpr engine::TypeName kPlayAgainSingle{"playagain_single"};
 inline constexpr engine::TypeName kBackMenuSingle{"backmenu_single"};
 
+// The turn clock of the match against the computer, in seconds, at every difficulty.
+inline constexpr int kFullTurn = 60;
+
 // The numbered match against the computer on `rm_game2`.
 extern const MatchKind kSinglePlayerNumbered;
 

@@ -133,12 +133,18 @@ TEST_F(Computer, ItsTurnStartsWithThePlayersSecondsLeftAndLosesWhenTheyRunOut) {
   EXPECT_EQ(log().size(), 1u) << "the computer never moved";
 }
 
-TEST(ComputerGenerators, ItsCrownedContinuationCountsItsCaptureUpLeft) {
-  const board::Generator* g = opponent::single_player_generator("check_eat_upleft_dama1_bot");
-  ASSERT_NE(g, nullptr);
-  EXPECT_TRUE(g->policy.counts_captures);
-  EXPECT_EQ(g->policy.landing, board::Landing::first);
-  EXPECT_EQ(g->side, &opponent::kComputer);
+TEST_F(Computer, ItsCrownedContinuationUpLeftCountsItsOneCapture) {
+  enter_single_player();
+  clear_chips();
+  numbered::NumberedChip& crowned = computer({5, 4}, 8, true);
+  player({3, 6}, 2);
+  g().moves = 0;
+  const board::Generator* up_left = opponent::single_player_generator("check_eat_upleft_dama1_bot");
+  ASSERT_NE(up_left, nullptr);
+  board::scan(*world, *up_left, 5, 4, crowned.id());
+  EXPECT_EQ(g().moves, 1);
+  ASSERT_EQ(world->count(opponent::kRedLightEatBot), 1);
+  EXPECT_NE(light_at(opponent::kRedLightEatBot, {2, 7}), nullptr);
 }
 
 }  // namespace
