@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/types.h"
 #include "platform/renderer.h"
@@ -169,6 +170,7 @@ void Window::update_view() {
     offset_x_ = std::floor((w - engine::kScreenWidth * scale_) / 2);
     offset_y_ = std::floor((h - engine::kScreenHeight * scale_) / 2);
     frames_since_resize_ = 0;
+    resized_ = true;
     stale_ = true;
   }
   const bool first_view = pictures_art_.empty() && texts_.empty();
@@ -305,11 +307,20 @@ const Window::Art& Window::picture(engine::PictureRef picture, int frame) {
   const PictureKey key{picture, frame};
   const auto it = pictures_art_.find(key);
   if (it != pictures_art_.end() && it->second.scale == art_scale_) return it->second;
-  request(key);
-  if (it != pictures_art_.end()) return it->second;  // stretched until the new art is in
+  if (it != pictures_art_.end()) {
+    request(key);
+    return it->second;  // stretched until the new art is in
+  }
+  // Nothing to show meanwhile: what is on its way is waited for, the rest made here and now
+  // rather than behind the worker's queue.
   const auto pending = pending_.find(key);
-  Image image = pending->second.get();
-  pending_.erase(pending);
+  Image image;
+  if (pending == pending_.end()) {
+    image = raster_job(pictures_[picture], frame, art_scale_)();
+  } else {
+    image = pending->second.get();
+    pending_.erase(pending);
+  }
   install(key, std::move(image));
   return pictures_art_.at(key);
 }
@@ -443,6 +454,31 @@ void Window::rebuild_layer(const std::vector<engine::DrawCommand>& commands, siz
   SDL_SetRenderTarget(renderer_, nullptr);
   layer_commands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
   layer_stale_ = false;
+  layer_stretched_ = false;
+  layer_screen_ = screen_rect();
+}
+
+// While the window's size changes from frame to frame, the layer is stretched as it is, one
+// copy in place of a hundred stretched pictures; it is drawn afresh once the size holds.
+void Window::stretch_layer() {
+  SDL_Texture* old = layer_;
+  layer_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_), SDL_TEXTUREACCESS_TARGET,
+                             output_w_, output_h_);
+  if (layer_ && SDL_SetRenderTarget(renderer_, layer_) == 0) {
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect screen = screen_rect();
+    SDL_RenderCopy(renderer_, old, &layer_screen_, &screen);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layer_screen_ = screen;
+    layer_stretched_ = true;
+  } else {
+    layer_commands_.clear();
+  }
+  SDL_DestroyTexture(old);
+  layer_w_ = output_w_;
+  layer_h_ = output_h_;
 }
 
 // Notes which commands changed in this frame and returns how many at the front have held
@@ -469,7 +505,10 @@ bool Window::present(const engine::Canvas& canvas) {
       std::mismatch(commands.begin(), commands.end(), shown_.begin(), shown_.end()).first -
       commands.begin());
   const size_t settled = settle(commands.size(), steady);
-  if (!layer_holds(commands) || settled > layer_commands_.size()) rebuild_layer(commands, settled);
+  if (std::exchange(resized_, false) && layer_ && !layer_stale_ && layer_commands_.size() <= steady)
+    stretch_layer();
+  else if (!layer_holds(commands) || layer_stretched_ || settled > layer_commands_.size())
+    rebuild_layer(commands, settled);
   stale_ = false;
   shown_ = commands;
   if (layer_holds(commands))

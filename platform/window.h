@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <future>
 #include <map>
@@ -11,7 +13,6 @@
 #include "engine/pictures.h"
 #include "platform/raster.h"
 
-struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -89,6 +90,7 @@ class Window {
   bool layer_uses(Match&& match) const;
   size_t settle(size_t count, size_t steady);
   bool layer_holds(const std::vector<engine::DrawCommand>& commands) const;
+  void stretch_layer();
   void rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count);
   void clear_textures();
 
@@ -109,6 +111,9 @@ class Window {
   SDL_Texture* layer_ = nullptr;
   std::vector<engine::DrawCommand> layer_commands_;
   bool layer_stale_ = true;  // art it was drawn with has been replaced
+  bool layer_stretched_ = false;
+  bool resized_ = false;     // since the last frame shown
+  SDL_Rect layer_screen_{};  // where the logical screen lies in it
   int layer_w_ = 0, layer_h_ = 0;
   // For each command of the frame shown, the frame it last changed in; counted in frames shown.
   std::vector<long> changed_in_;
