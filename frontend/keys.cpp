@@ -1,6 +1,7 @@
 #include "frontend/keys.h"
 
 #include "frontend/names.h"
+#include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/results.h"
 #include "match/single_player.h"
@@ -22,29 +23,36 @@ constexpr Binding kBindings[] = {
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kNoMultiDama},
     {Key::escape, match::kNoSingle},
+    {Key::escape, match::kNoSingleDama},
     {Key::escape, match::kResumeMulti},
     {Key::escape, match::kResumeMultiDama},
     {Key::escape, match::kResumeSingle},
+    {Key::escape, match::kResumeSingleDama},
     {Key::escape, match::kBackMenuMulti},
     {Key::escape, match::kBackMenuMultiDama},
     {Key::escape, match::kBackMenuSingle},
+    {Key::escape, match::kBackMenuSingleDama},
     {Key::escape, match::kPauseMulti},
     {Key::escape, match::kPauseMultiDama},
     {Key::escape, match::kPauseSingle},
+    {Key::escape, match::kPauseSingleDama},
     {Key::escape, kNo},
     {Key::escape, kEndGame},
     {Key::escape, kBack},
     {Key::escape, kBackCustomize},
     {Key::escape, kBackDamaMulti},
+    {Key::escape, kBackDamaSingle},
     {Key::escape, kBackThemeChanger},
     {Key::escape, kBackSettings},
     {Key::enter, kHomePlay},
     {Key::enter, match::kResumeMulti},
     {Key::enter, match::kResumeMultiDama},
     {Key::enter, match::kResumeSingle},
+    {Key::enter, match::kResumeSingleDama},
     {Key::enter, match::kPlayAgainMulti},
     {Key::enter, match::kPlayAgainMultiDama},
     {Key::enter, match::kPlayAgainSingle},
+    {Key::enter, match::kPlayAgainSingleDama},
     {Key::enter, kStart},
     {Key::enter, kDone},
     {Key::left, kDecre},

@@ -22,20 +22,7 @@ class RandomPlay : public classic_test::ClassicMatch {
  protected:
   void expect_same_position(const Match& rules) {
     ASSERT_EQ(world->count(match::kResult), 0) << "the match ended, the rules' goes on";
-    for (int row = 1; row <= 8; ++row)
-      for (int column = 1; column <= 8; ++column) {
-        const classic_reference::Piece piece = rules.position()[row][column];
-        const Square at{column, row};
-        SCOPED_TRACE(testing::Message() << at);
-        ASSERT_EQ(g().grid[row][column], piece.side);
-        const board::Chip* chip = chip_on(at);
-        ASSERT_EQ(chip != nullptr, piece.side != 0);
-        if (chip) {
-          EXPECT_EQ(chip->crowned(), piece.crowned);
-        }
-      }
-    EXPECT_EQ(g().p2_chip_eaten, rules.captured_by(1));
-    EXPECT_EQ(g().p1_chip_eaten, rules.captured_by(2));
+    ClassicMatch::expect_same_position(rules);
   }
 
   // Runs frames until the side the rules name may select.

@@ -190,6 +190,13 @@ void Match::play(Square from, const Move& move) {
   }
 }
 
+void Match::end_series() {
+  if (!series_) throw std::logic_error("no series to end");
+  series_.reset();
+  continuation_.clear();
+  end_turn();
+}
+
 void Match::end_turn() {
   const int next = other(to_move_);
   if (!has_any_move(position_, next)) {

@@ -80,6 +80,9 @@ class Match {
 
   // Plays the move of the chip on `from`, which must be offered.
   void play(Square from, const Move& move);
+  // Ends a series before its last capture, as an end-turn button does: the turn passes as if
+  // the series were over.
+  void end_series();
 
  private:
   void end_turn();
