@@ -17,7 +17,7 @@ void burst(engine::World& world, int side, double x, double y);
 // timer 0, crowning, and the burst and cleared square when it is removed.
 class Chip : public engine::Entity {
  public:
-  explicit Chip(const Side* side) : rules_(side) {}
+  explicit Chip(const Side* side) : rules_(side) { pictured_while_inactive = true; }
 
   const Side& rules() const { return *rules_; }
   int side() const { return rules_->code; }

@@ -72,6 +72,8 @@ class Entity {
   double scale = 1;
   double alpha = 1;
   int depth = 0;
+  // Deactivated, it still shows its picture (and only that): what a dialog freezes stays in view.
+  bool pictured_while_inactive = false;
 
   virtual void on_create() {}
   virtual void on_destroy() {}

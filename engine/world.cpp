@@ -316,7 +316,8 @@ void World::sort_draw_order() {
   bool sorted = true;
   for (size_t i = 0; i < draw_order_.size(); ++i) {
     Drawable& d = draw_order_[i];
-    d.shown = d.system || (d.entity->alive_ && d.entity->active_);
+    d.shown = d.system ||
+              (d.entity->alive_ && (d.entity->active_ || d.entity->pictured_while_inactive));
     if (i > 0 && d.before(draw_order_[i - 1])) sorted = false;
   }
   if (!sorted)
@@ -335,6 +336,8 @@ void World::draw() {
       d.system->draw(canvas_, particle_kinds_, particle_pictures_);
     } else if (d.entity->alive_ && d.entity->active_) {
       handle([&] { d.entity->on_draw(canvas_); });
+    } else if (d.entity->alive_ && d.entity->pictured_while_inactive) {
+      d.entity->draw_self(canvas_);
     }
   }
 }

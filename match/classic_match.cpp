@@ -26,10 +26,16 @@ using common::Globals;
 constexpr Point kFirstCount{76, 268};
 constexpr Point kSecondCount{700, 268};
 
-constexpr ResultsKind kTwoPlayerClassicResults{
-    kPlayAgainMultiDama, kBackMenuMultiDama, {}, "result_dama"};
-constexpr ResultsKind kSinglePlayerClassicResults{
-    kPlayAgainSingleDama, kBackMenuSingleDama, {}, "result_dama"};
+// The reason under the title; classic dama keeps no scores.
+constexpr ResultsKind kTwoPlayerClassicResults{.play_again = kPlayAgainMultiDama,
+                                               .back_to_menu = kBackMenuMultiDama,
+                                               .result_picture = "result_dama",
+                                               .reason = ResultsKind::Reason{196, false}};
+constexpr ResultsKind kSinglePlayerClassicResults{.play_again = kPlayAgainSingleDama,
+                                                  .back_to_menu = kBackMenuSingleDama,
+                                                  .result_picture = "result_dama",
+                                                  .reason = ResultsKind::Reason{196, false},
+                                                  .side_names = {"You", "The computer"}};
 
 constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {
     classic::kBlackChip,  classic::kBlackLight, classic::kWhiteChip,

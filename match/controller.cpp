@@ -30,8 +30,10 @@ board::Outcome loss_of(const board::Side& side) {
 
 }  // namespace
 
-void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome) {
-  show_result_display(world, *kind.results, kind.result_frames[static_cast<size_t>(outcome)]);
+void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome,
+                  Ending ending) {
+  show_result_display(world, *kind.results, kind.result_frames[static_cast<size_t>(outcome)],
+                      ending);
 }
 
 void Controller::on_create() {
@@ -69,6 +71,11 @@ void Controller::on_timer(int index) {
 
 void Controller::end_next_frame(board::Outcome outcome) { set_timer(outcome_timer(outcome), 1); }
 
+void Controller::end_with(board::Outcome outcome, Ending ending) {
+  ending_ = ending;
+  end_next_frame(outcome);
+}
+
 // The turn is over: the tick restarts from now and the turn clock is full again.
 void Controller::turn_over() {
   if (kind_->end_turn) world().destroy_all(*kind_->end_turn);
@@ -87,7 +94,9 @@ void Controller::end_match(board::Outcome outcome) {
   common::globals(w).paused = 1;
   for (engine::TypeName type : kind_->frozen_at_end) w.deactivate(type);
   w.create(kWhite, common::kMidX, common::kMidY);
-  show_results(w, *kind_, outcome);
+  const Ending by_last_capture{Ending::Why::last_chip,
+                               index_of(side_to_move(*kind_, common::globals(w).turn))};
+  show_results(w, *kind_, outcome, ending_.value_or(by_last_capture));
   remove_moves_and_banners();
 }
 
@@ -105,7 +114,7 @@ void Controller::check_moves_of(const board::Side& next) {
     board::remove_lights(w, next);
     if (lights > 0) return pass_turn(next);
   }
-  end_next_frame(loss_of(next));
+  end_with(loss_of(next), {Ending::Why::no_move, index_of(next)});
 }
 
 void Controller::remove_all_lights() {

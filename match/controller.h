@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "board/match_hooks.h"
 #include "engine/world.h"
 #include "match/kind.h"
@@ -56,6 +58,10 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // Passes the turn to `next`, whose banner shows next frame, if it has a legal move; otherwise
   // it loses on the next frame.
   void check_moves_of(const board::Side& next);
+  // Ends the match next frame for a reason the controller itself found.
+  void end_with(board::Outcome outcome, Ending ending);
+  // 0 for the first side, 1 for the second.
+  int index_of(const board::Side& side) const { return &side == kind_->first ? 0 : 1; }
   // Passes the turn to `next`, whose banner shows next frame.
   void pass_turn(const board::Side& next);
   void remove_moves_and_banners();
@@ -68,12 +74,14 @@ class Controller : public engine::Entity, public board::MatchHooks {
 
   const MatchKind* kind_;
   const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
+  std::optional<Ending> ending_;                // none: the pieces ended it by the last capture
 };
 
 // The controller of the match on screen, frozen or not; null off a match screen.
 Controller* current_controller(engine::World& world);
 
 // Shows the results of `outcome` for a match of `kind` over an overlay that is already there.
-void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome);
+void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome,
+                  Ending ending);
 
 }  // namespace match

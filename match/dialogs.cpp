@@ -120,7 +120,8 @@ void surrender_match(engine::World& world) {
                                          : common::globals(world).turn == kind.match->first->turn;
   show_results(
       world, *kind.match,
-      first_side_surrenders ? board::Outcome::second_side_wins : board::Outcome::first_side_wins);
+      first_side_surrenders ? board::Outcome::second_side_wins : board::Outcome::first_side_wins,
+      {Ending::Why::surrender, first_side_surrenders ? 0 : 1});
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ struct Point {
   double x, y;
 };
 
+// Why a match ended, and the side it names: the side that took the last chip, ran out of time,
+// could not move or surrendered; when the match clock ran out, the winner.
+struct Ending {
+  enum class Why { last_chip, time_up, time_up_tie, turn_clock, no_move, surrender };
+  Why why;
+  int side;  // 0 the first side, 1 the second
+};
+
 // The results display of one kind of match.
 struct ResultsKind {
   engine::TypeName play_again, back_to_menu;
@@ -28,6 +36,14 @@ struct ResultsKind {
   };
   std::span<const ScoreLine> score_lines;
   std::string_view result_picture{};  // empty: the `result` type's own
+  // The line that tells why the match ended: the top of its text, and whether both sides'
+  // scores follow on the line under it.
+  struct Reason {
+    double y;
+    bool with_scores;
+  };
+  std::optional<Reason> reason{};
+  std::array<std::string_view, 2> side_names{"Player 1", "Player 2"};
 };
 
 // When `global.turn` passes to the side that may move: at the hand-over check, so its banner

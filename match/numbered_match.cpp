@@ -97,7 +97,11 @@ std::vector<LogLine> visible_log(int lines) {
 
 constexpr ResultsKind::ScoreLine kTwoPlayerScoreLines[] = {{kFirstSideWins, kP1Score},
                                                            {kSecondSideWins, kP2Score}};
-constexpr ResultsKind kTwoPlayerResults{kPlayAgainMulti, kBackMenuMulti, kTwoPlayerScoreLines};
+// The reason and both scores between the result's title and its score line.
+constexpr ResultsKind kTwoPlayerResults{.play_again = kPlayAgainMulti,
+                                        .back_to_menu = kBackMenuMulti,
+                                        .score_lines = kTwoPlayerScoreLines,
+                                        .reason = ResultsKind::Reason{136, true}};
 
 constexpr engine::TypeName kTwoPlayerFrozen[] = {
     numbered::kBlueChip, numbered::kRedChip, kPauseMulti,          kGameNull,          kPlayerTurn2,
@@ -132,8 +136,10 @@ void NumberedMatch::tick() {
   if (g.paused == 0) {
     if (g.minute == 0 && g.second == 0) {
       // Out of time: equal scores go to the second side.
-      end_next_frame(g.p1_score > g.p2_score ? board::Outcome::first_side_wins
-                                             : board::Outcome::second_side_wins);
+      const bool first_leads = g.p1_score > g.p2_score;
+      using Why = Ending::Why;
+      end_with(first_leads ? board::Outcome::first_side_wins : board::Outcome::second_side_wins,
+               {g.p1_score == g.p2_score ? Why::time_up_tie : Why::time_up, first_leads ? 0 : 1});
       g.paused = 1;
     } else {
       if (g.second == 0) {
@@ -143,8 +149,10 @@ void NumberedMatch::tick() {
         --g.second;
       }
       if (--turn_clock == 0) {
-        end_next_frame(g.turn == kind().first->turn ? board::Outcome::second_side_wins
-                                                    : board::Outcome::first_side_wins);
+        const board::Side& mover = side_to_move(kind(), g.turn);
+        end_with(&mover == kind().first ? board::Outcome::second_side_wins
+                                        : board::Outcome::first_side_wins,
+                 {Ending::Why::turn_clock, index_of(mover)});
         g.paused = 1;
       }
     }

@@ -1,6 +1,7 @@
 #include "match/results.h"
 
 #include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "common/table_button.h"
@@ -38,6 +39,27 @@ class ScoreLine : public engine::Entity {
   engine::Fraction common::Globals::*score_;
 };
 
+// Why the match ended, and under it both scores where the kind keeps them.
+class ReasonLine : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override {
+    constexpr engine::Rgb kReasonColour = 0xC9D6E3, kScoresColour = 0xF6EFE2;
+    constexpr float kLineGap = 22;
+    canvas.text(engine::Font::font2, text, static_cast<float>(x), static_cast<float>(y),
+                kReasonColour);
+    if (scores_of.empty()) return;
+    const common::Globals& g = common::globals(world());
+    canvas.text(engine::Font::font2,
+                scores_of[0] + " " + engine::format_number(g.p1_score) + "   \u00B7   " +
+                    scores_of[1] + " " + engine::format_number(g.p2_score),
+                static_cast<float>(x), static_cast<float>(y) + kLineGap, kScoresColour);
+  }
+  void fields(engine::Fields& out) const override { out.text("text", text); }
+
+  std::string text;
+  std::vector<std::string> scores_of;  // the sides' names, when both scores are shown
+};
+
 void play_again(engine::World& world) { world.restart_screen(); }
 
 // Guarded like a question's answers: the result must be seen before it is pressed away.
@@ -56,12 +78,39 @@ const common::ButtonDef kResultButtons[] = {
 
 }  // namespace
 
-void show_result_display(engine::World& world, const ResultsKind& results, int result_frame) {
+// Each ending's sentence: the text before the side's name and after it.
+struct EndingWords {
+  const char* before;
+  const char* after;
+};
+constexpr EndingWords kEndingWords[] = {
+    {"", " took the last chip"},             // last_chip
+    {"Time up: ", " has the higher score"},  // time_up
+    {"Time up: equal scores go to ", ""},    // time_up_tie
+    {"", " ran out of time"},                // turn_clock
+    {"", " cannot move"},                    // no_move
+    {"", " surrendered"},                    // surrender
+};
+
+std::string ending_text(const ResultsKind& results, Ending ending) {
+  const EndingWords& words = kEndingWords[static_cast<size_t>(ending.why)];
+  return words.before + std::string(results.side_names[static_cast<size_t>(ending.side)]) +
+         words.after;
+}
+
+void show_result_display(engine::World& world, const ResultsKind& results, int result_frame,
+                         Ending ending) {
   engine::Entity& result = world.create(kResult, common::kMidX, kResultY);
   if (!results.result_picture.empty()) result.picture = world.picture(results.result_picture);
   result.frame = result_frame;
   for (const ResultsKind::ScoreLine& line : results.score_lines)
     if (line.result_frame == result_frame) world.create(line.line, 0, 0);
+  if (results.reason) {
+    auto& reason = world.create_as<ReasonLine>(kResultReason, common::kMidX, results.reason->y);
+    reason.text = ending_text(results, ending);
+    if (results.reason->with_scores)
+      reason.scores_of = {std::string(results.side_names[0]), std::string(results.side_names[1])};
+  }
   world.create(results.play_again, kPlayAgainAt.x, kPlayAgainAt.y);
   world.create(results.back_to_menu, kBackToMenuAt.x, kBackToMenuAt.y);
 }
@@ -69,6 +118,7 @@ void show_result_display(engine::World& world, const ResultsKind& results, int r
 void register_results(engine::World& world) {
   world.add_type<Overlay>(kWhite, "white", kOverlayDepth);
   world.add_type<engine::Entity>(kResult, "result", kOverlayDepth);
+  world.add_type<ReasonLine>(kResultReason, "", kOverlayDepth);
   world.add_type<ScoreLine>(kP1Score, "", kOverlayDepth,
                             "Player 1 Score : ", &common::Globals::p1_score);
   world.add_type<ScoreLine>(kP2Score, "", kOverlayDepth,

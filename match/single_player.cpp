@@ -29,8 +29,11 @@ void set_up_single_player(engine::World& w) {
 
 constexpr ResultsKind::ScoreLine kSinglePlayerScoreLines[] = {{kPlayerWins, kP1Score},
                                                               {kComputerWins, kP2Score}};
-constexpr ResultsKind kSinglePlayerResults{kPlayAgainSingle, kBackMenuSingle,
-                                           kSinglePlayerScoreLines};
+constexpr ResultsKind kSinglePlayerResults{.play_again = kPlayAgainSingle,
+                                           .back_to_menu = kBackMenuSingle,
+                                           .score_lines = kSinglePlayerScoreLines,
+                                           .reason = ResultsKind::Reason{136, true},
+                                           .side_names = {"You", "The computer"}};
 
 constexpr engine::TypeName kFrozen[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
                                         kPauseSingle,           kGameNullBot,

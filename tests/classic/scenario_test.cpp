@@ -57,7 +57,10 @@ TEST_F(ClassicScenario, TheMenuLeadsThroughTheColourChoiceToAMatchAndItsResult) 
   const json* result = find_entity(run.dump("surrendered"), "result");
   ASSERT_NE(result, nullptr);
   EXPECT_EQ((*result)["frame"], 1);  // player 1 was to move and gave up
-  EXPECT_TRUE(run.dump("surrendered")["texts"].empty()) << "no score line";
+  // No score line: only the reason.
+  const json& texts = run.dump("surrendered")["texts"];
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]["text"], "Player 1 surrendered");
 }
 
 }  // namespace
