@@ -2,11 +2,13 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
-PREFIX ?= /usr/local
 ARGS ?=
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 600
+SOAK_FRAMES ?= 10000000
+SOAK_SEED ?= $(shell date +%s)
 
-.PHONY: setup build play test bench format install deb
+.PHONY: setup build play test bench format install deb fuzz soak
 
 setup:
 	scripts/setup
@@ -29,6 +31,15 @@ install: build
 
 deb: build
 	cd $(BUILD) && cpack -G DEB
+
+fuzz: setup
+	tests/fuzz/run.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
+
+soak: setup
+	cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMBREL_SANITIZE=ON > /dev/null
+	cmake --build build-soak --target monkey
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	  build-soak/tests/soak/monkey --seed $(SOAK_SEED) --frames $(SOAK_FRAMES)
 
 format:
 	find app engine platform common board numbered classic match frontend tutorial tests bench tools \

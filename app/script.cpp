@@ -132,7 +132,8 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line, std::string&
   if (name == "goto") {
     if (args.empty() || words(args).size() != 1) return fail("goto needs one screen name");
     if (!world_.has_screen(args)) return fail("there is no screen " + excerpt(args));
-    return queue(error, [&] { world_.queue_goto(std::string(args)); });
+    const std::string screen(args);
+    return queue(error, [&] { world_.queue_goto(screen); });
   }
   if (name == "set") {
     const auto [global, value] = split_word(args);

@@ -61,6 +61,13 @@ bool World::has_screen(std::string_view name) const {
   return screens_.find(name) != screens_.end();
 }
 
+std::vector<std::string> World::screen_names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, screen] : screens_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void World::start(std::string_view screen) {
   frame_ = 0;
   goto_screen(screen);

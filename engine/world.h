@@ -144,6 +144,8 @@ class World {
   void goto_screen(std::string_view name);
   void restart_screen();
   bool has_screen(std::string_view name) const;
+  // Every screen's name, sorted.
+  std::vector<std::string> screen_names() const;
   const std::string& screen() const { return screen_; }
   void set_backdrop(int layer, PictureRef picture) {
     backdrops_.at(static_cast<size_t>(layer)) = picture;

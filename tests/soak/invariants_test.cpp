@@ -1,0 +1,101 @@
+// The monkey's invariants catch each kind of broken state, and the script it prints for a
+// fault plays the game it saw.
+#include "tests/soak/invariants.h"
+
+#include <functional>
+
+#include "app/dump.h"
+#include "board/chip.h"
+#include "numbered/sides.h"
+#include "tests/soak/monkey.h"
+#include "tests/support/match_world.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+class InvariantsTest : public testing_support::GameWorld {
+ protected:
+  // A numbered match from launch with player 1's chip on (4,3) chosen, its lights up.
+  void prepare() {
+    world = app::make_world();
+    world->random().fix_seed(7);
+    world->start(frontend::kStartScreen);
+    invariants = {};
+    enter("rm_game");
+    run(5);
+    ASSERT_FALSE(invariants.check(*world)) << "a match as it starts";
+    click(235, 325);
+    ASSERT_GT(world->count(numbered::kBlueLight), 0);
+    ASSERT_FALSE(invariants.check(*world)) << "a chip chosen";
+  }
+  board::Chip& chip_on(int column, int row) {
+    for (const engine::Entity* e : world->all_entities())
+      if (auto* chip = dynamic_cast<const board::Chip*>(e);
+          chip && chip->x_id == column && chip->y_id == row)
+        return *const_cast<board::Chip*>(chip);
+    throw std::logic_error("no chip there");
+  }
+  soak::Invariants invariants;
+};
+
+TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
+  using ChipOn = std::function<board::Chip&(int, int)>;
+  struct Case {
+    const char* breakage;
+    std::function<void(common::Globals&, const ChipOn&)> apply;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a square emptied under a chip", [](common::Globals& g, const ChipOn&) { g.grid[3][4] = 0; },
+       "the table holds 0 on 4,3 where a chip of side"},
+      {"a side on an empty square", [](common::Globals& g, const ChipOn&) { g.grid[4][5] = 1; },
+       "the table holds 1 on empty 5,4"},
+      {"a chip onto another's square",
+       [](common::Globals&, const ChipOn& chip_on) { chip_on(2, 1).x_id = 4; }, "two chips on 4,1"},
+      {"a chip off the board",
+       [](common::Globals&, const ChipOn& chip_on) { chip_on(2, 1).x_id = 0; },
+       "a chip off the board at 0,1"},
+      {"the other side to move with the lights up",
+       [](common::Globals& g, const ChipOn&) { g.turn = 1 - g.turn; }, "a light of side"},
+      {"a turn flag of 2", [](common::Globals& g, const ChipOn&) { g.turn = 2; },
+       "the turn flag is 2"},
+      {"a capture counted with no chip gone",
+       [](common::Globals& g, const ChipOn&) { g.p1_chip_eaten += 1; },
+       "has 1 captures counted but 0 opposing chips are gone"},
+  };
+  for (const Case& c : cases) {
+    prepare();
+    c.apply(g(), [this](int column, int row) -> board::Chip& { return chip_on(column, row); });
+    const std::optional<std::string> broken = invariants.check(*world);
+    ASSERT_TRUE(broken) << c.breakage;
+    EXPECT_NE(broken->find(c.says), std::string::npos) << c.breakage << ": " << *broken;
+  }
+}
+
+TEST(MonkeyScript, PlaysTheGameTheMonkeySaw) {
+  soak::Episode episode = soak::explore(11, 4000);
+  ASSERT_FALSE(episode.fault) << episode.fault->what;
+  // After the frame in which the game quits, a script prints nothing to compare.
+  if (episode.frames.size() < 4000) episode.frames.pop_back();
+  ASSERT_GT(episode.frames.size(), 100u);
+  episode.fault = soak::Fault{"none", static_cast<long>(episode.frames.size())};
+  const testing_support::ScenarioResult run =
+      testing_support::run_script_text(soak::as_script(episode, episode.frames), 11);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 1u);
+
+  std::unique_ptr<engine::World> world = app::make_world();
+  world->random().fix_seed(11);
+  world->start(frontend::kStartScreen);
+  for (const soak::FrameInput& input : episode.frames) {
+    soak::queue(*world, input);
+    world->step();
+  }
+  nlohmann::json seen = app::dump_world(*world, {});
+  nlohmann::json scripted = run.dumps[0];
+  seen.erase("sounds");
+  scripted.erase("sounds");
+  EXPECT_EQ(scripted, seen);
+}
+
+}  // namespace

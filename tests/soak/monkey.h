@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace soak {
+
+// The input of one frame, as the world queues it for that frame.
+using FrameInput = std::vector<engine::World::InputEvent>;
+
+// Queues a frame's input again, as it was first queued.
+void queue(engine::World& world, const FrameInput& input);
+
+// A broken invariant, or an exception out of a frame: which, and in which frame.
+struct Fault {
+  std::string what;
+  long frame = 0;
+};
+
+// One game from launch with a seed: the input of each frame and the first fault, if any.
+struct Episode {
+  std::uint64_t seed = 0;
+  std::vector<FrameInput> frames;  // one for each frame played; fewer once the game has ended
+  std::optional<Fault> fault;
+  std::map<std::string, long> frames_on_screen;
+};
+
+// Plays `frames` frames from launch with seeded random input chosen from what is on the screen:
+// presses, releases and moves (mostly on something there), the keys, now and then a jump to
+// any of the world's screens, and idle stretches for the clocks to run.
+Episode explore(std::uint64_t seed, long frames);
+
+// Plays the given input from launch; the first fault, if any.
+std::optional<Fault> replay(std::uint64_t seed, const std::vector<FrameInput>& frames);
+
+// The input of a failing episode with every event dropped that the fault does not need, and
+// nothing after the fault's frame. At most `budget` frames are replayed to find it.
+std::vector<FrameInput> minimise(const Episode& failing, long budget);
+
+// Episodes of up to `episode_frames` each (an episode also ends when the game does), seeded
+// from `seed`, until `total_frames` are played or one fails: the failing episode, if any, and
+// the frames played on each screen in all.
+struct Soak {
+  std::optional<Episode> failing;
+  std::map<std::string, long> frames_on_screen;
+  long episodes = 0;
+};
+Soak soak(std::uint64_t seed, long total_frames, long episode_frames);
+
+// The input as an automation script that repeats the fault when run with --seed.
+std::string as_script(const Episode& failing, const std::vector<FrameInput>& frames);
+
+}  // namespace soak
