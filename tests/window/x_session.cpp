@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -129,6 +130,23 @@ bool Capture::write_png(const std::string& path) const {
   return ok;
 }
 
+Capture Capture::read_png(const std::string& path) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  Capture shot;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(surface);
+    shot.width = cairo_image_surface_get_width(surface);
+    shot.height = cairo_image_surface_get_height(surface);
+    const auto* row = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < shot.height; ++y, row += stride)
+      for (int x = 0; x < shot.width; ++x)
+        shot.pixels.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+  }
+  cairo_surface_destroy(surface);
+  return shot;
+}
+
 struct Game::X {
   Display* display = nullptr;
   Window window = 0;
@@ -217,6 +235,40 @@ void Game::release(int x, int y) {
 void Game::click(int x, int y) {
   press(x, y);
   release(x, y);
+}
+
+void Game::click_through(int x, int y, double seconds) {
+  const Capture before = capture();
+  click(x, y);
+  wait_for_change(before, seconds);
+}
+
+void Game::wait_for_home(double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  Capture first = capture();
+  const auto blank = [](const Capture& c) {
+    return std::all_of(c.pixels.begin(), c.pixels.end(), [&](auto p) { return p == c.pixels[0]; });
+  };
+  while (blank(first) && Clock::now() < deadline) {
+    sleep_for(0.02);
+    first = capture();
+  }
+  wait_for_change(first, seconds);
+}
+
+void Game::wait_for_change(const Capture& from, double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  Capture last = capture();
+  while (last.pixels == from.pixels && Clock::now() < deadline) {
+    sleep_for(0.05);
+    last = capture();
+  }
+  for (;;) {
+    sleep_for(0.15);
+    Capture now = capture();
+    if (now.pixels == last.pixels || Clock::now() > deadline) return;
+    last = std::move(now);
+  }
 }
 
 void Game::key(const char* keysym_name) {

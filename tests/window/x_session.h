@@ -35,6 +35,7 @@ struct Capture {
   // The mean of each channel over a rectangle, as {red, green, blue}.
   std::vector<double> mean(int x, int y, int w, int h) const;
   bool write_png(const std::string& path) const;
+  static Capture read_png(const std::string& path);  // empty if it cannot be read
 };
 
 // The program running on a display, with its standard output and error kept in files.
@@ -48,12 +49,20 @@ class Game {
 
   // Waits until the window is on the screen; false if it does not come.
   bool wait_for_window(double seconds = 20);
+  // Waits until the start-up screen has given way to the home screen and that holds still.
+  void wait_for_home(double seconds = 10);
   // Pointer events at logical (x, y); the window is at its logical size of 800 x 480.
   void move(int x, int y);
   void press(int x, int y);
   void release(int x, int y);
   void click(int x, int y);  // press, a few frames, release, a few frames
+  // Clicks a button that changes the screen, and waits until the window shows the change and
+  // then holds still (or goes on moving for `seconds`): however slow the frames come, the next
+  // input reaches the new screen.
+  void click_through(int x, int y, double seconds = 3);
   void key(const char* keysym_name);
+  // Waits for the window to differ from `from`, then to hold still (or for `seconds`).
+  void wait_for_change(const Capture& from, double seconds = 3);
   Capture capture();
   // Sends SIGTERM and returns the exit status (-1 if it did not end in time).
   int stop();
