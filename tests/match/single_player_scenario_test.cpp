@@ -98,6 +98,9 @@ TEST_P(MatchAgainstTheComputer, PlaysByClicksToAResult) {
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, MatchAgainstTheComputer,
                          ::testing::Values(Difficulty{"easy", 1, 11}, Difficulty{"medium", 2, 12},
-                                           Difficulty{"hard", 3, 13}));
+                                           Difficulty{"hard", 3, 13}),
+                         [](const ::testing::TestParamInfo<Difficulty>& param) {
+                           return std::string(param.param.button);
+                         });
 
 }  // namespace

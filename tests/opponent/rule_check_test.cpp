@@ -165,6 +165,12 @@ TEST_P(ComputerAgainstTheRules, EveryChoiceIsOneItsDifficultyAllows) {
   EXPECT_GT(captures, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, ComputerAgainstTheRules, ::testing::Values(1, 2, 3));
+std::string difficulty_name(const ::testing::TestParamInfo<int>& param) {
+  constexpr const char* kNames[] = {"", "easy", "medium", "hard"};
+  return kNames[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, ComputerAgainstTheRules, ::testing::Values(1, 2, 3),
+                         difficulty_name);
 
 }  // namespace
