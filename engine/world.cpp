@@ -323,8 +323,8 @@ void World::sort_draw_order() {
   bool sorted = true;
   for (size_t i = 0; i < draw_order_.size(); ++i) {
     Drawable& d = draw_order_[i];
-    d.shown = d.system ||
-              (d.entity->alive_ && (d.entity->active_ || d.entity->pictured_while_inactive));
+    d.shown =
+        d.system || (d.entity->alive_ && (d.entity->active_ || d.entity->pictured_while_inactive));
     if (i > 0 && d.before(draw_order_[i - 1])) sorted = false;
   }
   if (!sorted)

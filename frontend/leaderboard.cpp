@@ -10,8 +10,8 @@ namespace frontend {
 namespace {
 
 // The menu's buttons, which the panel freezes; its `back` makes the menu anew.
-constexpr engine::TypeName kMenuButtons[] = {kEndGame, kSinglePlayer, kMultiPlayer, kSettings,
-                                             kLeaderboards};
+constexpr engine::TypeName kMenuButtons[] = {kEndGame,  kSinglePlayer, kMultiPlayer,
+                                             kSettings, kTuts,         kLeaderboards};
 
 // Over the credits backdrop, which lies at the overlay's depth.
 constexpr int kPanelDepth = kOverlayDepth - 1;

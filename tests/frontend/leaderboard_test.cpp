@@ -39,7 +39,8 @@ TEST_F(Leaderboard, FreezesTheMenuUntilBackMakesItAnew) {
   EXPECT_EQ(back->x, 752);
   EXPECT_EQ(back->y, 32);
   // The menu's buttons under the panel do not react.
-  for (engine::TypeName type : {frontend::kSinglePlayer, frontend::kEndGame})
+  for (engine::TypeName type : {frontend::kEndGame, frontend::kSinglePlayer, frontend::kMultiPlayer,
+                                frontend::kSettings, frontend::kTuts, frontend::kLeaderboards})
     EXPECT_EQ(world->count(type), 0) << type.name();
   click(752, 32);
   run(1);
