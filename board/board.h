@@ -10,6 +10,8 @@ namespace board {
 inline constexpr engine::TypeName kGrid{"grid"};
 // The marker on a selected chip's square, one with each of its lights.
 inline constexpr engine::TypeName kActiveChip{"active_chip"};
+// The two squares of the last move, marked until the next one.
+inline constexpr engine::TypeName kLastMove{"last_move"};
 
 // Occupancy codes of `global.grid`; the sides use the same numbers.
 inline constexpr int kEmpty = 0;
@@ -21,6 +23,7 @@ inline constexpr int kColumns = 8;
 
 inline constexpr int kSquareDepth = 100;
 inline constexpr int kMarkerDepth = 40;
+inline constexpr int kLastMoveDepth = 80;  // over the squares and signs, under the chips
 inline constexpr int kParticleDepth = -5;
 
 inline bool on_board(int column, int row) {

@@ -31,6 +31,10 @@ Chip& place_chip(engine::World& world, const Side& side, const Square& at) {
 
 void move_to_light(engine::World& world, Chip& chip, const Light& light) {
   common::Globals& g = common::globals(world);
+  world.destroy_all(kLastMove);
+  if (const engine::Entity* from = world.get(g.tile[chip.y_id][chip.x_id]))
+    world.create(kLastMove, from->x, from->y);
+  world.create(kLastMove, light.x, light.y);
   g.grid[light.y_id][light.x_id] = chip.side();
   g.grid[chip.y_id][chip.x_id] = kEmpty;
   chip.assign_square(light.x_id, light.y_id, light.x, light.y);

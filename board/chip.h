@@ -62,7 +62,7 @@ class Chip : public engine::Entity {
 Chip& place_chip(engine::World& world, const Side& side, const Square& at);
 
 // The tables' side of playing a light: the chip takes the light's square at once (the slide
-// follows on timer 0) and the markers go.
+// follows on timer 0), the markers go, and the two squares of the move are marked as the last.
 void move_to_light(engine::World& world, Chip& chip, const Light& light);
 
 }  // namespace board

@@ -7,6 +7,7 @@ namespace board {
 void register_types(engine::World& world) {
   world.add_type<Square>(kGrid, "grid", kSquareDepth);
   world.add_type<engine::Entity>(kActiveChip, "active_chip", kMarkerDepth);
+  world.add_type<engine::Entity>(kLastMove, "last_move", kLastMoveDepth);
 }
 
 }  // namespace board

@@ -37,6 +37,19 @@ constexpr int kLogLinesShown = 10;
 constexpr double kSideLabelY = 459;
 enum SideLabel { kFirstUnlit, kFirstLit, kSecondUnlit, kSecondLit };
 
+// A clock turns amber as its end nears and red in its last seconds; the last five tick.
+struct ClockWarning {
+  int amber, red;  // seconds left
+};
+constexpr ClockWarning kTurnClockWarning{10, 5}, kMatchClockWarning{60, 10};
+constexpr int kTickingSeconds = 5;
+
+engine::Rgb clock_colour(int seconds_left, ClockWarning warning) {
+  constexpr engine::Rgb kCalm = 0xFFFFFF, kAmber = 0xFFB347, kRed = 0xFF5A4F;
+  if (seconds_left <= warning.red) return kRed;
+  return seconds_left <= warning.amber ? kAmber : kCalm;
+}
+
 std::string clock_text(int minute, int second) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", minute, second);
@@ -148,6 +161,9 @@ void NumberedMatch::tick() {
       } else {
         --g.second;
       }
+      const int match_seconds = g.minute * 60 + g.second;
+      if (turn_clock > 1 && std::min(turn_clock - 1, match_seconds) <= kTickingSeconds)
+        world().play_sound("snd_tick");
       if (--turn_clock == 0) {
         const board::Side& mover = side_to_move(kind(), g.turn);
         end_with(&mover == kind().first ? board::Outcome::second_side_wins
@@ -179,10 +195,15 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
     canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y),
                 kTextColour);
   };
-  text(Font::font0, clock_text(g.minute, g.second), kClock);
+  auto clock = [&](std::string s, Text at, int seconds_left, ClockWarning warning) {
+    canvas.text(Font::font0, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y),
+                clock_colour(seconds_left, warning));
+  };
+  clock(clock_text(g.minute, g.second), kClock, g.minute * 60 + g.second, kMatchClockWarning);
   text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
   text(Font::font0, engine::format_number(g.p2_score), kSecondScore);
-  text(Font::font0, std::to_string(g.*kind().turn_clock->seconds), kTurnClock);
+  const int turn_seconds = g.*kind().turn_clock->seconds;
+  clock(std::to_string(turn_seconds), kTurnClock, turn_seconds, kTurnClockWarning);
   const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
   for (const LogLine& line : visible_log(lines))
     text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});

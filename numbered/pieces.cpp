@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "numbered/cues.h"
 #include "numbered/movegen.h"
 
 namespace numbered {
@@ -56,7 +57,19 @@ bool NumberedChip::move_pending() const {
 void NumberedChip::on_press() {
   world().play_sound("snd_button");
   world().debug(type_name(), " ", number(), " pressed on ", x_id, ",", y_id);
-  if (may_select()) select();
+  if (may_select()) return select();
+  if (another_is_selected()) show_touch_move_note(world());
+}
+
+// Another chip of this side shows its lights, in this side's turn: this one may not be chosen.
+bool NumberedChip::another_is_selected() const {
+  const common::Globals& g = common::globals(world());
+  if (g.paused != 0 || g.turn != rules().turn) return false;
+  bool other = false;
+  world().each(rules().light_type, [&](const engine::Entity& light) {
+    other = other || static_cast<const board::Light&>(light).parent_id != id();
+  });
+  return other;
 }
 
 void NumberedChip::record_as_mover() {
@@ -114,7 +127,10 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
     g.*rules_->second_num = victim->frame;
     w.debug("capture: ", g.*rules_->first_num, " takes ", g.*rules_->second_num, " on sign ",
             g.operator_use);
-    g.*rules_->score += capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
+    const engine::Fraction amount =
+        capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
+    g.*rules_->score += amount;
+    show_capture_score(w, *rules_, g.operator_use, amount, g.*rules_->score, x, y);
     if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
   } else {
     // Never expected; scoring a chip that is not there would count a loss it did not suffer.
@@ -155,6 +171,15 @@ void NumberedLight::plain_move(NumberedChip& mover, board::MatchHooks& match) {
   match.turn_over();
 }
 
+// A capture light marks the chip it would take.
+void NumberedLight::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  if (is_eat != 1) return;
+  if (const engine::Entity* victim = world().get(eat_id))
+    canvas.sprite(world().picture("capture_target"), 0, static_cast<float>(victim->x),
+                  static_cast<float>(victim->y));
+}
+
 void NumberedLight::on_capture_found() {
   const engine::Entity* sign = world().find_at(board_->sign, x, y);
   operator_id = sign ? sign->id() : engine::kNoEntity;
@@ -167,6 +192,7 @@ void NumberedLight::fields(engine::Fields& out) const {
 
 void register_pieces(engine::World& world) {
   world.add_type<engine::Entity>(kOperator, "operator", kSignDepth);
+  register_cues(world);
   world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue, &kTwoPlayerBoard);
   world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed, &kTwoPlayerBoard);
   world.add_type<NumberedLight>(kBlueLight, "blue_light", kLightDepth, &kBlue, &kTwoPlayerBoard);

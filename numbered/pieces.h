@@ -38,6 +38,7 @@ class NumberedChip : public board::Chip {
  private:
   bool may_select() const;
   bool move_pending() const;
+  bool another_is_selected() const;
 
   const NumberedBoard* board_;
 };
@@ -48,6 +49,7 @@ class NumberedLight : public board::Light {
   NumberedLight(const board::Side* side, const NumberedBoard* on) : rules_(side), board_(on) {}
 
   void on_press() override { carry_out(); }
+  void on_draw(engine::Canvas& canvas) override;
   // Plays its move: the tables, the log, the slide and, for a capture, the score.
   void carry_out();
   // A capture scores by the sign on its landing square.

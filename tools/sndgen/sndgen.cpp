@@ -1,6 +1,6 @@
 // sndgen: synthesises the game's sounds and writes them as WAV files.
 //
-//   sndgen OUTDIR   ->  OUTDIR/snd_button.wav, snd_eat.wav, snd_bgmusic.wav
+//   sndgen OUTDIR   ->  OUTDIR/snd_button.wav, snd_eat.wav, snd_bgmusic.wav, snd_tick.wav
 //
 // Everything is computed from fixed tables and a fixed-seed generator, so the
 // output is byte-identical on every run and the assets can be rebuilt at will.
@@ -152,6 +152,21 @@ Buffer makeButton() {
   }
   fadeEdges(buf, 0.0015, 0.015);
   normalise(buf, 0.5);  // -6 dBFS
+  return buf;
+}
+
+// ---------------------------------------------------------------- tick
+
+// The last seconds of a clock: a soft, short wooden tick, quieter than the click.
+Buffer makeTick() {
+  Buffer buf(samplesFor(0.045));
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    buf[i] = 0.7 * envelope(t, 0.0006, 0.010) * std::sin(kTwoPi * 1250.0 * t) +
+             0.3 * envelope(t, 0.0010, 0.018) * std::sin(kTwoPi * 520.0 * t);
+  }
+  fadeEdges(buf, 0.001, 0.01);
+  normalise(buf, 0.28);
   return buf;
 }
 
@@ -359,7 +374,7 @@ int main(int argc, char** argv) {
     Buffer (*make)();
   };
   for (const Output& o : {Output{"snd_button.wav", makeButton}, Output{"snd_eat.wav", makeEat},
-                          Output{"snd_bgmusic.wav", makeMusic}}) {
+                          Output{"snd_bgmusic.wav", makeMusic}, Output{"snd_tick.wav", makeTick}}) {
     const std::filesystem::path path = dir / o.name;
     if (!writeWav(path, o.make())) {
       std::fprintf(stderr, "sndgen: cannot write %s\n", path.string().c_str());

@@ -1,0 +1,102 @@
+// What the match screen tells a player beyond the rules: the capture's figure, the last move, the
+// touch-move note and the clocks running out.
+#include "board/board.h"
+#include "match/numbered_match.h"
+#include "numbered/cues.h"
+#include "tests/numbered/fixture.h"
+
+namespace {
+
+using engine::Fraction;
+using numbered::kBlue;
+using numbered::kRed;
+using numbered_test::At;
+
+TEST(CaptureScoreText, SignedAmountsForPlusAndMinusAndTheNewScoreForTimesAndDivide) {
+  struct Case {
+    int sign;
+    Fraction amount, score;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 9, 9, "+9"}, Case{1, -1, 4, "\u22121"}, Case{1, 3, 3, "+3"},
+                        Case{2, 24, 26, "\u00D724 \u2192 26"},
+                        Case{3, Fraction(5, 3), Fraction(-1, 3), "\u00F71.67 \u2192 \u22120.33"}})
+    EXPECT_EQ(numbered::capture_score_text(c.sign, c.amount, c.score), c.text) << c.text;
+}
+
+class ScreenCues : public numbered_test::Match {
+ protected:
+  ScreenCues() { enter_match(); }
+
+  std::vector<At> last_move_marks() {
+    std::vector<At> marks;
+    world->each(board::kLastMove, [&](engine::Entity& e) {
+      marks.push_back({static_cast<int>((e.x - 35) / 50), 9 - static_cast<int>((e.y - 25) / 50)});
+    });
+    return marks;
+  }
+
+  const engine::DrawCommand* turn_clock() {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::text && c.x == 649 && c.y == 390) return &c;
+    return nullptr;
+  }
+};
+
+TEST_F(ScreenCues, ACaptureFloatsItsFigureForAboutASecond) {
+  clear_chips();
+  place(kBlue, {4, 3}, 7);
+  place(kRed, {5, 4}, 2);
+  place(kRed, {1, 8}, 4);
+  press({4, 3});
+  press({6, 5});
+  ASSERT_EQ(world->count(numbered::kCaptureScore), 1);
+  run(58);
+  EXPECT_EQ(world->count(numbered::kCaptureScore), 1);
+  run(2);
+  EXPECT_EQ(world->count(numbered::kCaptureScore), 0);
+}
+
+TEST_F(ScreenCues, TheLastMovesSquaresStayMarkedUntilTheNextMove) {
+  press({4, 3});
+  press({5, 4});
+  EXPECT_EQ(last_move_marks(), (std::vector<At>{{4, 3}, {5, 4}}));
+  settle();
+  run(40);
+  press({3, 6});
+  EXPECT_EQ(last_move_marks().size(), 2u);
+  press({4, 5});
+  EXPECT_EQ(last_move_marks(), (std::vector<At>{{3, 6}, {4, 5}}));
+}
+
+TEST_F(ScreenCues, PressingAnotherChipWhileOneIsSelectedSaysTheSelectedChipMustMove) {
+  press({2, 3});
+  EXPECT_EQ(world->count(numbered::kTouchMoveNote), 0) << "nothing was selected before";
+  press({2, 3});
+  EXPECT_EQ(world->count(numbered::kTouchMoveNote), 0) << "the selected chip itself";
+  press({4, 3});
+  EXPECT_EQ(world->count(numbered::kTouchMoveNote), 1);
+  run(90);
+  EXPECT_EQ(world->count(numbered::kTouchMoveNote), 0);
+}
+
+TEST_F(ScreenCues, TheTurnClockTurnsAmberAtTenAndRedAtFiveAndTicksFromFive) {
+  struct Case {
+    int seconds;
+    engine::Rgb colour;
+    int ticks;
+  };
+  for (const Case& c : {Case{30, 0xFFFFFF, 0}, Case{10, 0xFFB347, 0}, Case{6, 0xFFB347, 0},
+                        Case{5, 0xFF5A4F, 1}, Case{2, 0xFF5A4F, 1}}) {
+    SCOPED_TRACE(c.seconds);
+    g().time = c.seconds + 1;
+    world->take_sounds_started();
+    run(world->first(match::kGameNull)->timer(match::kTick));
+    ASSERT_EQ(g().time, c.seconds);
+    ASSERT_NE(turn_clock(), nullptr);
+    EXPECT_EQ(turn_clock()->color, c.colour);
+    EXPECT_EQ(sounds("snd_tick"), c.ticks);
+  }
+}
+
+}  // namespace
