@@ -83,6 +83,7 @@ void BotControl::continuation_choice() {
     moves.push_back({light.x_id, light.y_id, true, sign_under(w, *kind_, light.x, light.y)});
   }
   const std::optional<std::size_t> chosen = kind_->continuation(moves);
+  if (!chosen) return;
   w.play_sound("snd_button");
   captures[*chosen]->set_timer(0, kind_->show_frames);
 }
