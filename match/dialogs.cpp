@@ -44,6 +44,8 @@ using common::kMidY;
 
 template <const DialogKind& kind>
 void place_pause_menu(engine::World& world) {
+  constexpr double kHeadingY = 110;
+  world.create(kPauseHeading, kMidX, kHeadingY);
   if (has_restart(kind)) {
     const engine::Placement menu[] = {
         {kind.resume, kMidX, 175}, {kind.restart->type, kMidX, 235}, {kind.surrender, kMidX, 300}};
@@ -55,7 +57,8 @@ void place_pause_menu(engine::World& world) {
 
 template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
-  for (engine::TypeName type : {kind.resume, kind.surrender}) world.destroy_all(type);
+  for (engine::TypeName type : {kPauseHeading, kind.resume, kind.surrender})
+    world.destroy_all(type);
   if (has_restart(kind)) world.destroy_all(kind.restart->type);
 }
 
@@ -65,11 +68,23 @@ bool may_pause(const engine::World& world) {
          common::globals(world).turn == kind.match->first->turn;
 }
 
+// The side to move, or the one whose banner shows, is the side that surrenders.
+template <const DialogKind& kind>
+bool first_side_surrenders(engine::World& world) {
+  const Controller* controller = current_controller(world);
+  return controller ? &controller->side_to_play() == kind.match->first
+                    : common::globals(world).turn == kind.match->first->turn;
+}
+
+// The surrender question names the side that would give up: its frame is that side's.
 template <const DialogKind& kind>
 void place_question(engine::World& world) {
   const engine::Placement question[] = {
       {kind.question, kMidX, 175}, {kind.yes, kMidX, 225}, {kind.no, kMidX, 275}};
   common::place(world, question);
+  if (kind.yes_screen) return;
+  if (engine::Entity* asked = world.first(kind.question))
+    asked->frame = first_side_surrenders<kind>(world) ? 0 : 1;
 }
 
 template <const DialogKind& kind>
@@ -109,19 +124,14 @@ void back_to_pause_menu(engine::World& world) {
   place_pause_menu<kind>(world);
 }
 
-// The side to move, or the one whose banner shows, is the side that surrenders; the pause's overlay
-// stays and the match stays frozen under the results.
+// The pause's overlay stays and the match stays frozen under the results.
 template <const DialogKind& kind>
 void surrender_match(engine::World& world) {
   remove_question<kind>(world);
-  const Controller* controller = current_controller(world);
-  const bool first_side_surrenders = controller
-                                         ? &controller->side_to_play() == kind.match->first
-                                         : common::globals(world).turn == kind.match->first->turn;
-  show_results(
-      world, *kind.match,
-      first_side_surrenders ? board::Outcome::second_side_wins : board::Outcome::first_side_wins,
-      {Ending::Why::surrender, first_side_surrenders ? 0 : 1});
+  const bool first_gives_up = first_side_surrenders<kind>(world);
+  show_results(world, *kind.match,
+               first_gives_up ? board::Outcome::second_side_wins : board::Outcome::first_side_wins,
+               {Ending::Why::surrender, first_gives_up ? 0 : 1});
 }
 
 }  // namespace
@@ -149,6 +159,7 @@ void register_dialogs(engine::World& world) {
 }
 
 void register_all_dialogs(engine::World& world) {
+  common::add_picture(world, kPauseHeading, common::kOverlayDepth);
   register_dialogs<kTwoPlayerDialogs>(world);
   register_dialogs<kTwoPlayerClassicDialogs>(world);
   register_dialogs<kSinglePlayerDialogs>(world);

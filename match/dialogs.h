@@ -7,6 +7,8 @@
 namespace match {
 
 inline constexpr engine::TypeName kPauseMulti{"pause_multi"};
+// "Paused", over every pause menu.
+inline constexpr engine::TypeName kPauseHeading{"pause_heading"};
 inline constexpr engine::TypeName kResumeMulti{"resume_multi"};
 inline constexpr engine::TypeName kSurrender{"surrender"};
 inline constexpr engine::TypeName kConfirmationMulti{"confirmation_multi"};

@@ -362,12 +362,10 @@ bool Window::sharp() const {
 
 // --- drawing ------------------------------------------------------------------------------
 
+// The letterbox bars too are the table, not black.
 void Window::paint_table() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect screen = screen_rect();
   SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
-  SDL_RenderFillRect(renderer_, &screen);
+  SDL_RenderClear(renderer_);
 }
 
 SDL_Rect Window::screen_rect() const {
@@ -466,7 +464,7 @@ void Window::stretch_layer() {
                              output_w_, output_h_);
   if (layer_ && SDL_SetRenderTarget(renderer_, layer_) == 0) {
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect screen = screen_rect();
     SDL_RenderCopy(renderer_, old, &layer_screen_, &screen);
