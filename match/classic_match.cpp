@@ -29,10 +29,12 @@ constexpr Point kSecondCount{700, 268};
 // The reason under the title; classic dama keeps no scores.
 constexpr ResultsKind kTwoPlayerClassicResults{.play_again = kPlayAgainMultiDama,
                                                .back_to_menu = kBackMenuMultiDama,
+                                               .score_lines = {},
                                                .result_picture = "result_dama",
                                                .reason = ResultsKind::Reason{196, false}};
 constexpr ResultsKind kSinglePlayerClassicResults{.play_again = kPlayAgainSingleDama,
                                                   .back_to_menu = kBackMenuSingleDama,
+                                                  .score_lines = {},
                                                   .result_picture = "result_dama",
                                                   .reason = ResultsKind::Reason{196, false},
                                                   .side_names = {"You", "The computer"}};
