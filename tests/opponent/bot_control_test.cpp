@@ -25,6 +25,25 @@ TEST_F(Computer, ItsFirstMoveComesThreeAndAHalfSecondsAfterItsBanner) {
   EXPECT_EQ(log()[0], "B7 -Move[3,2]To [4,3]");
 }
 
+// The sidebar's cue stands for as long as the computer is to move, and only then.
+TEST_F(Computer, ShowsThatItIsThinkingThroughoutItsTurn) {
+  auto thinking = [&] {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.picture == world->picture("bot_thinking")) return true;
+    return false;
+  };
+  enter_single_player();
+  EXPECT_FALSE(thinking());
+  play({4, 3}, {5, 4});
+  run_until([&] { return g().turn == 0; });
+  for (int frame = 0; g().turn == 0 && frame < 400; ++frame) {
+    ASSERT_TRUE(thinking()) << "frame " << frame << " of its turn";
+    run(1);
+  }
+  EXPECT_EQ(log().size(), 2u);
+  EXPECT_FALSE(thinking());
+}
+
 TEST_F(Computer, LogsItsPlainMoveFromZero) {
   enter_single_player();
   clear_chips();
