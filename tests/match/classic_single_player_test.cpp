@@ -414,4 +414,32 @@ TEST_F(ClassicDialogs, QuitAndBackToMenuGoToTheMainMenu) {
   EXPECT_EQ(world->screen(), "rm_menu");
 }
 
+// The player's man on (1,2) takes (2,3), (4,5) and (6,7) in turn; the button shown after each
+// capture with more to come ends the turn once, whenever it is released.
+TEST_F(ClassicAgainstTheComputer, OneReleaseEndsTheTurnOnceHoweverOftenTheButtonWasShown) {
+  start_with({
+      ". . . . ",  // 8
+      " . . o .",  // 7
+      ". . . . ",  // 6
+      " . o . .",  // 5
+      ". . . . ",  // 4
+      " o . . .",  // 3
+      "x . . . ",  // 2
+      " . . . .",  // 1
+  });
+  play({1, 2}, {3, 4});
+  settle();
+  press({5, 6});
+  settle();
+  EXPECT_EQ(world->count(match::kEndTurnDamaGameBot), 2) << "one for each capture with more open";
+  release_end_turn();
+  EXPECT_EQ(g().turn, 0);
+  EXPECT_EQ(world->count(match::kEndTurnDamaGameBot), 0);
+  run(1);
+  EXPECT_TRUE(banner_of_computer());
+  run_until([&] { return g().p1_chip_eaten == 1; });
+  EXPECT_EQ(g().turn, 0);
+  EXPECT_EQ(result_frame(), -1);
+}
+
 }  // namespace
