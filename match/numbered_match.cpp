@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "engine/fonts.h"
 #include "engine/number.h"
 #include "match/dialogs.h"
 #include "match/results.h"
@@ -48,6 +50,18 @@ engine::Rgb clock_colour(int seconds_left, ClockWarning warning) {
   constexpr engine::Rgb kCalm = 0xFFFFFF, kAmber = 0xFFB347, kRed = 0xFF5A4F;
   if (seconds_left <= warning.red) return kRed;
   return seconds_left <= warning.amber ? kAmber : kCalm;
+}
+
+// The match font, or a smaller size of it when the score would not fit its place beside the
+// turn clock. Bold figures run about 0.7 of the size wide, a point or a minus about 0.4.
+engine::Font score_font(const std::string& score) {
+  using engine::Font;
+  constexpr double kPlaceWidth = 104, kFigureWidth = 0.7, kMarkWidth = 0.4;
+  double ems = 0;
+  for (char c : score) ems += c >= '0' && c <= '9' ? kFigureWidth : kMarkWidth;
+  for (Font font : {Font::font0, Font::font0_22, Font::font0_17})
+    if (ems * engine::face(font).pixel_size <= kPlaceWidth) return font;
+  return Font::font0_13;
 }
 
 std::string clock_text(int minute, int second) {
@@ -200,8 +214,15 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
                 clock_colour(seconds_left, warning));
   };
   clock(clock_text(g.minute, g.second), kClock, g.minute * 60 + g.second, kMatchClockWarning);
-  text(Font::font0, engine::format_number(g.p1_score), kFirstScore);
-  text(Font::font0, engine::format_number(g.p2_score), kSecondScore);
+  for (const auto& [score, at] :
+       {std::pair{g.p1_score, kFirstScore}, std::pair{g.p2_score, kSecondScore}}) {
+    std::string shown = engine::format_number(score);
+    const Font font = score_font(shown);
+    // A smaller size stands on the same middle line.
+    const double lower =
+        (engine::face(Font::font0).pixel_size - engine::face(font).pixel_size) / 2.0;
+    text(font, std::move(shown), {at.x, at.y + lower});
+  }
   const int turn_seconds = g.*kind().turn_clock->seconds;
   clock(std::to_string(turn_seconds), kTurnClock, turn_seconds, kTurnClockWarning);
   const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));

@@ -100,3 +100,30 @@ TEST_F(ScreenCues, TheTurnClockTurnsAmberAtTenAndRedAtFiveAndTicksFromFive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scores of any length fit beside the turn clock: longer ones in smaller sizes of the match font.
+TEST_F(ScreenCues, LongScoresShrinkToFitTheirPlace) {
+  struct Case {
+    Fraction score;
+    engine::Font font;
+  };
+  for (const Case& c :
+       {Case{20, engine::Font::font0}, Case{Fraction(-12345, 1), engine::Font::font0_22},
+        Case{Fraction(-1234567, 100), engine::Font::font0_17},
+        Case{Fraction(-9999999999, 100), engine::Font::font0_13}}) {
+    g().p1_score = c.score;
+    run(1);
+    const std::string shown = engine::format_number(c.score);
+    int found = 0;
+    for (const engine::DrawCommand& t : world->canvas().commands())
+      if (t.kind == engine::DrawCommand::Kind::text && t.text == shown && t.x == 560) {
+        ++found;
+        EXPECT_EQ(t.font, c.font) << shown;
+      }
+    EXPECT_EQ(found, 1) << shown;
+  }
+}
+
+}  // namespace
