@@ -64,6 +64,19 @@ engine::Font score_font(const std::string& score) {
   return Font::font0_13;
 }
 
+// The columns under the board and the rows beside it, numbered as the move log numbers them.
+void draw_board_numbers(engine::Canvas& canvas, int log_origin) {
+  constexpr engine::Rgb kOnTheFrame = 0xC8B68F;
+  constexpr float kColumnsY = 456, kRowsX = 51, kFirstRowY = 419;
+  for (int i = 0; i < board::kColumns; ++i) {
+    const std::string number = std::to_string(i + log_origin);
+    canvas.text(engine::Font::font0_13, number, static_cast<float>(85 + 50 * i), kColumnsY,
+                kOnTheFrame);
+    canvas.text(engine::Font::font0_13, number, kRowsX, kFirstRowY - static_cast<float>(50 * i),
+                kOnTheFrame);
+  }
+}
+
 std::string clock_text(int minute, int second) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", minute, second);
@@ -225,6 +238,7 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
   }
   const int turn_seconds = g.*kind().turn_clock->seconds;
   clock(std::to_string(turn_seconds), kTurnClock, turn_seconds, kTurnClockWarning);
+  draw_board_numbers(canvas, kind().first->log_origin);
   const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
   for (const LogLine& line : visible_log(lines))
     text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});

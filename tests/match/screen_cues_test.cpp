@@ -127,3 +127,29 @@ TEST_F(ScreenCues, LongScoresShrinkToFitTheirPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board's columns and rows carry the numbers its move log writes: from 1 in the two-player
+// match, from 0 against the computer.
+TEST_F(ScreenCues, TheBoardIsNumberedAsItsMoveLogNumbersSquares) {
+  struct Case {
+    const char* screen;
+    std::vector<std::string> columns;
+  };
+  for (const Case& c : {Case{"rm_game", {"1", "2", "3", "4", "5", "6", "7", "8"}},
+                        Case{"rm_game2", {"0", "1", "2", "3", "4", "5", "6", "7"}}}) {
+    SCOPED_TRACE(c.screen);
+    world->queue_goto(c.screen);
+    run(2);
+    std::vector<std::string> columns, rows;
+    for (const engine::DrawCommand& t : texts(engine::Font::font0_13)) {
+      if (t.y == 456) columns.push_back(t.text);
+      if (t.x == 51) rows.push_back(t.text);
+    }
+    EXPECT_EQ(columns, c.columns);
+    EXPECT_EQ(rows, c.columns);  // bottom to top
+  }
+}
+
+}  // namespace
