@@ -210,3 +210,28 @@ TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
 
 }  // namespace
 }  // namespace frontend_test
+
+namespace frontend_test {
+namespace {
+
+// The pause menu has its heading, gone with the menu; the question names the side that would
+// give up.
+TEST_F(Dialogs, ThePauseMenuIsHeadedAndTheQuestionNamesTheSideToMove) {
+  for (int turn : {1, 0}) {
+    SCOPED_TRACE(turn);
+    open("rm_game");
+    globals().turn = turn;
+    click("pause_multi");
+    EXPECT_EQ(world->count(match::kPauseHeading), 1);
+    click("surrender");
+    EXPECT_EQ(world->count(match::kPauseHeading), 0);
+    EXPECT_EQ(entity("confirmation_multi").frame, turn == 1 ? 0 : 1);
+    answer("no_multi");
+    EXPECT_EQ(world->count(match::kPauseHeading), 1);
+    click("resume_multi");
+    EXPECT_EQ(world->count(match::kPauseHeading), 0);
+  }
+}
+
+}  // namespace
+}  // namespace frontend_test
