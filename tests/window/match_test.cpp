@@ -26,8 +26,10 @@ constexpr int kPatch = 16;  // the side of the patch measured at a square's cent
 std::vector<double> colour_at(const Capture& shot, Square s) {
   return shot.mean(s.x() - kPatch / 2, s.y() + 11, kPatch, 6);
 }
+// How much a whole square changed, so that a light drawn as a ring round it counts.
 double change_at(const Capture& a, const Capture& b, Square s) {
-  return a.difference(b, s.x() - kPatch / 2, s.y() - kPatch / 2, kPatch, kPatch);
+  constexpr int kSquare = 44;
+  return a.difference(b, s.x() - kSquare / 2, s.y() - kSquare / 2, kSquare, kSquare);
 }
 bool bluish(const std::vector<double>& rgb) { return rgb[2] > rgb[0] + 40; }
 bool reddish(const std::vector<double>& rgb) { return rgb[0] > rgb[2] + 40; }
@@ -68,9 +70,9 @@ class MatchTest : public WindowTest {
     sleep_for(0.4);
     const Capture lit = shot(name_ + "-lights");
     for (Square s : {Square{3, 4}, Square{5, 4}})
-      EXPECT_GT(change_at(board, lit, s), 15) << "a light on " << s.column << "," << s.row;
+      EXPECT_GT(change_at(board, lit, s), 8) << "a light on " << s.column << "," << s.row;
     for (Square s : {Square{1, 4}, Square{7, 4}, Square{2, 5}, Square{6, 5}})
-      EXPECT_LT(change_at(board, lit, s), 3) << "no light on " << s.column << "," << s.row;
+      EXPECT_LT(change_at(board, lit, s), 2) << "no light on " << s.column << "," << s.row;
   }
 
   // Waits for the result card to come up over the board; the capture once it holds still.
@@ -162,7 +164,7 @@ TEST_F(MatchTest, AgainstTheComputerToTheEndOfTheTurnClock) {
   Capture now = game_->capture();
   const auto moved = [&] {
     for (Square s : {Square{1, 6}, Square{3, 6}, Square{5, 6}, Square{7, 6}})
-      if (change_at(board, now, s) > 30) return true;
+      if (change_at(board, now, s) > 20) return true;
     return false;
   };
   for (int i = 0; i < 150 && !moved(); ++i) {
