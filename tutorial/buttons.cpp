@@ -10,17 +10,23 @@ namespace {
 
 using common::kGrowth;
 
-// The next and previous buttons change lesson without the click.
+// The next and previous buttons change lesson without the click. They share one place from
+// lesson to lesson, so they ignore presses at first: a double click goes one lesson on.
+constexpr common::ButtonDef lesson_step(engine::TypeName type, const char* screen) {
+  return {
+      .type = type, .screen = screen, .clicks = false, .guard_frames = common::kAnswerGuardFrames};
+}
+
 constexpr common::ButtonDef kButtons[] = {
-    {kNextTuts1, nullptr, "rm_tutorial2", kGrowth, false},
-    {kNextTuts2, nullptr, "rm_tutorial2_5", kGrowth, false},
-    {kPreviousTuts2, nullptr, "rm_tutorial1", kGrowth, false},
-    {kNext2_5, nullptr, "rm_tutorial3", kGrowth, false},
-    {kNextTuts3, nullptr, "rm_tutorial4", kGrowth, false},
-    {kNextTuts4, nullptr, "rm_tutorial5", kGrowth, false},
-    {kNextTuts5, nullptr, "rm_tutorial6", kGrowth, false},
-    {kNextTuts6, nullptr, "rm_tutorial7", kGrowth, false},
-    {kNextTuts7, nullptr, "rm_tutorial8", kGrowth, false},
+    lesson_step(kNextTuts1, "rm_tutorial2"),
+    lesson_step(kNextTuts2, "rm_tutorial2_5"),
+    lesson_step(kPreviousTuts2, "rm_tutorial1"),
+    lesson_step(kNext2_5, "rm_tutorial3"),
+    lesson_step(kNextTuts3, "rm_tutorial4"),
+    lesson_step(kNextTuts4, "rm_tutorial5"),
+    lesson_step(kNextTuts5, "rm_tutorial6"),
+    lesson_step(kNextTuts6, "rm_tutorial7"),
+    lesson_step(kNextTuts7, "rm_tutorial8"),
     {kStartoverTuts8, nullptr, "rm_tutorial1"},
     {kBackDemo, nullptr, "rm_menu"},
 };

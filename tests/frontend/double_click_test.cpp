@@ -57,9 +57,11 @@ TEST_F(DoubleClick, OnAScreenChangingButtonGoesOneScreenOn) {
        {Case{"rm_home", "home_play", "rm_menu"}, Case{"rm_menu", "multiplayer", "rm_multi_choice"},
         Case{"rm_multi_choice", "back", "rm_menu"},
         Case{"rm_multi_choice", "customize", "rm_customize"},
-        Case{"rm_customize", "back_customize", "rm_multi_choice"}}) {
+        Case{"rm_customize", "back_customize", "rm_multi_choice"},
+        Case{"rm_tutorial1", "next_tuts1", "rm_tutorial2"}}) {
     SCOPED_TRACE(c.button);
     open(c.screen);
+    run(common::kAnswerGuardFrames);  // a lesson's next ignores presses at first
     double_click(centre_of(c.button));
     EXPECT_EQ(world->screen(), c.leads_to);
   }
@@ -117,9 +119,7 @@ TEST_F(DoubleClick, NoButtonStandsWhereTheButtonThatLedToItsScreenWasPressed) {
           ASSERT_FALSE(b->covers(p.x, p.y))
               << b->type_name() << " on " << world->screen() << " at " << p.x << "," << p.y;
       }
-      // Not walked on from the first lesson: the lessons' own steps share one place.
-      const bool lesson = world->screen().starts_with("rm_tutorial");
-      if (seen.insert(world->screen()).second && !lesson) screens.push_back(world->screen());
+      if (seen.insert(world->screen()).second) screens.push_back(world->screen());
     }
   }
   EXPECT_GE(seen.size(), 5u);

@@ -85,6 +85,7 @@ TEST_F(Navigation, ButtonsGrowWhileHeldAndActOnlyOnRelease) {
   for (const Growth& g : kGrowths) {
     SCOPED_TRACE(g.button);
     open(g.screen);
+    run(common::kAnswerGuardFrames);  // past the lesson buttons' guard
     const engine::Entity& button = entity(g.button);
     const engine::EntityId id = button.id();
     const double x = button.x, y = button.y;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/table_button.h"
 #include "tests/frontend/fixture.h"
 #include "tutorial/variant.h"
 
@@ -421,6 +422,7 @@ TEST_F(Lessons, EachNextAndPreviousButtonLeadsToItsLessonWithoutAClick) {
   for (const auto& b : buttons) {
     SCOPED_TRACE(std::string(b.button));
     open_lesson(b.screen);
+    run(common::kAnswerGuardFrames);
     sounds();
     click(b.button);
     EXPECT_EQ(world->screen(), b.leads_to);
@@ -431,6 +433,7 @@ TEST_F(Lessons, EachNextAndPreviousButtonLeadsToItsLessonWithoutAClick) {
 // Next and previous leave at any stage, silently, and nothing of the old lesson follows.
 TEST_F(Lessons, NextAndPreviousLeaveMidSlideAndMidExplanationWithNothingLeftBehind) {
   open_lesson("rm_tutorial1");
+  run(common::kAnswerGuardFrames);  // until next takes presses
   click(kChip1Tuts1);
   click(kLight2Tuts1);
   run(2);
