@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/match_hooks.h"
 #include "classic/colours.h"
 #include "common/table_button.h"
@@ -38,17 +40,6 @@ class ClassicAgainstTheComputer : public classic_test::ClassicMatch {
   int result_frame() {
     const engine::Entity* result = world->first(match::kResult);
     return result ? result->frame : -1;
-  }
-
-  // Runs a frame at a time until the predicate holds; the frames it took.
-  template <class Predicate>
-  int run_until(Predicate done, int limit = 1000) {
-    for (int frames = 0; frames < limit; ++frames) {
-      if (done()) return frames;
-      run(1);
-    }
-    ADD_FAILURE() << "never happened";
-    return limit;
   }
 
   bool banner_of_computer() { return world->count(match::kPlayerTurn2) == 1; }
@@ -116,9 +107,15 @@ TEST_F(ClassicAgainstTheComputer, AComputerWhoseOnlyMovesAreCapturesTakesAndDoes
       " . . . x",  // 1
   });
   play({8, 1}, {7, 2});
+  sounds("snd_eat");
   run_until([&] { return g().p1_chip_eaten == 1 || result_frame() >= 0; });
   EXPECT_EQ(result_frame(), -1);
   EXPECT_EQ(g().grid[4][3], 2) << "it landed behind the chip it took";
+  const std::vector<engine::SoundStarted> heard = world->take_sounds_started();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back().sound, "snd_button") << "its capture clicks";
+  EXPECT_TRUE(std::none_of(heard.begin(), heard.end(),
+                           [](const engine::SoundStarted& s) { return s.sound == "snd_eat"; }));
 }
 
 TEST_F(ClassicAgainstTheComputer, AComputerWithNoMoveLosesAtTheCheckAfterThePlayersMove) {
@@ -347,14 +344,6 @@ TEST_F(ClassicAgainstTheComputer, ThePauseActsOnlyOnThePlayersTurn) {
 class ClassicDialogs : public ClassicAgainstTheComputer {
  protected:
   void classic_colours_second() { classic::choose_colours(*world, classic::ColourChoice::second); }
-
-  // Buttons of a dialog take presses only once they have been seen a moment.
-  void click_on(engine::TypeName type) {
-    run(common::kAnswerGuardFrames);
-    engine::Entity* e = world->first(type);
-    ASSERT_NE(e, nullptr) << type.name();
-    click(e->x, e->y);
-  }
 
   void pause_after_a_move() {
     enter_match();

@@ -21,13 +21,6 @@ class SinglePlayerMatch : public opponent_test::SinglePlayer {
     g().score4 = list[3];
     g().score5 = list[4];
   }
-  // Answers and result buttons take presses only once they have been seen a moment.
-  void click_on(engine::TypeName type) {
-    run(common::kAnswerGuardFrames);
-    engine::Entity* e = world->first(type);
-    ASSERT_NE(e, nullptr) << type.name();
-    click(e->x, e->y);
-  }
 };
 
 TEST_F(SinglePlayerMatch, ThePlayerMovesFirstAndLogsFromZero) {

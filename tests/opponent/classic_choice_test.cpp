@@ -128,17 +128,8 @@ TEST(ClassicOpponent, WithoutACaptureEveryPlainMoveOfEveryChipIsDrawn) {
 }
 
 TEST(ClassicOpponent, NoMoveAtAllChoosesNothing) {
-  const auto p = parse({
-      ". . . . ",  // 8
-      " . . . .",  // 7
-      ". . . . ",  // 6
-      " . . . .",  // 5
-      ". . . . ",  // 4
-      " . . . .",  // 3
-      "o . . . ",  // 2
-      " x . . .",  // 1
-  });
-  EXPECT_FALSE(choose(p));
+  // Its man on (1,2) faces the player's on (2,1), on the edge.
+  EXPECT_FALSE(choose(parse({"", "", "", "", "", "", "o", " x"})));
   EXPECT_FALSE(choose(parse({"", "", "", "", "", "", "", ""})));
 }
 

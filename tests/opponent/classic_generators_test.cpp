@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "board/scan.h"
 #include "classic/movegen.h"
 #include "opponent/classic_board.h"
@@ -41,16 +43,7 @@ struct Case {
 TEST_F(ClassicBotGenerators, TheComputersIgnoreCompulsoryCaptureAndLandRightBehind) {
   // A crowned chip on (1,8) facing the player's man on (4,5) down-right; a man on (3,6) with
   // (2,5) free and the player's man on (4,5) to take.
-  const std::array<std::string_view, 8> rows = {
-      "O . . . ",  // 8
-      " . . . .",  // 7
-      ". o . . ",  // 6
-      " . . . .",  // 5
-      ". . . . ",  // 4
-      " . . . .",  // 3
-      ". . . . ",  // 2
-      " . . . .",  // 1
-  };
+  const std::array<std::string_view, 8> rows = {"O", "", ". o", "", "", "", "", ""};
   const Case cases[] = {
       {"check_downright_dama1_dama_game_bot",
        {1, 8},
@@ -104,16 +97,12 @@ TEST_F(ClassicBotGenerators, ThePlayersAreTheTwoPlayerRoutinesOnItsOwnTypes) {
       const board::Generator* g = opponent::classic_single_player_generator(name);
       ASSERT_NE(g, nullptr);
       EXPECT_EQ(g->side, &opponent::kDamaPlayer);
-      EXPECT_EQ(g->step.dc, counterpart->step.dc);
-      EXPECT_EQ(g->step.dr, counterpart->step.dr);
-      const board::Policy& a = g->policy;
-      const board::Policy& b = counterpart->policy;
-      EXPECT_EQ(a.reach, b.reach);
-      EXPECT_EQ(a.landing, b.landing);
-      EXPECT_EQ(a.plain, b.plain);
-      EXPECT_EQ(a.counts_captures, b.counts_captures);
-      EXPECT_EQ(a.raised_by_light, b.raised_by_light);
-      EXPECT_EQ(a.raised_by_capture, b.raised_by_capture);
+      const auto scan_of = [](const board::Generator& r) {
+        const board::Policy& p = r.policy;
+        return std::tuple(r.step.dc, r.step.dr, p.reach, p.landing, p.plain, p.counts_captures,
+                          p.raised_by_light, p.raised_by_capture);
+      };
+      EXPECT_EQ(scan_of(*g), scan_of(*counterpart));
       ++compared;
     }
   }

@@ -47,17 +47,6 @@ class SinglePlayer : public numbered_test::Match {
     return result ? result->frame : -1;
   }
 
-  // Runs until the predicate holds, at most `limit` frames; the frames it took.
-  template <class Predicate>
-  int run_until(Predicate done, int limit = 3000) {
-    for (int frames = 0; frames < limit; ++frames) {
-      if (done()) return frames;
-      run(1);
-    }
-    ADD_FAILURE() << "never happened";
-    return limit;
-  }
-
   const std::vector<std::string>& log() { return g().blue_history; }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/world.h"
 #include "common/globals.h"
+#include "common/table_button.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 #include "frontend/register.h"
@@ -39,6 +40,26 @@ class GameWorld : public ::testing::Test {
     run(1);
     world->queue_release(x, y);
     run(1);
+  }
+
+  // Runs a frame at a time until the predicate holds, at most `limit` frames; the frames it took.
+  template <class Predicate>
+  int run_until(Predicate done, int limit = 3000) {
+    for (int frames = 0; frames < limit; ++frames) {
+      if (done()) return frames;
+      run(1);
+    }
+    ADD_FAILURE() << "never happened";
+    return limit;
+  }
+
+  // Clicks the shown button of a type once it has stood long enough to take presses, as
+  // answers and result buttons want.
+  void click_on(engine::TypeName type) {
+    run(common::kAnswerGuardFrames);
+    engine::Entity* e = world->first(type);
+    ASSERT_NE(e, nullptr) << type.name();
+    click(e->x, e->y);
   }
 
   // Waits until no chip of these types slides or is about to.
