@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/world.h"
+#include "frontend/register.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,7 +16,9 @@ constexpr int kIconFrame = NUMBREL_ICON_FRAME;
 
 std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
   if (options.headless) return std::make_unique<platform::HeadlessPlatform>();
-  return std::make_unique<platform::SdlPlatform>(kIconPicture, kIconFrame);
+  return std::make_unique<platform::SdlPlatform>(
+      kIconPicture, kIconFrame,
+      std::vector<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)));
 }
 
 int run(const app::Options& options) {

@@ -44,7 +44,9 @@ struct Bench {
     world->random().fix_seed(1);
     world->start(frontend::kStartScreen);
     std::string error;
-    window = platform::Window::open(world->pictures(), world->canvas(), error);
+    std::vector<engine::PictureRef> ahead;
+    for (const char* name : frontend::kArtAhead) ahead.push_back(world->picture(name));
+    window = platform::Window::open(world->pictures(), world->canvas(), ahead, error);
     if (!window) {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;

@@ -33,8 +33,9 @@ class HeadlessPlatform final : public Platform {
 // The game's window and SDL_mixer's sound, 60 frames a second.
 class SdlPlatform final : public Platform {
  public:
-  // The window's icon: a frame of a picture.
-  SdlPlatform(std::string icon_picture, int icon_frame);
+  // The window's icon: a frame of a picture. The pictures named in art_ahead are rasterised,
+  // every frame, as soon as the first frame's are.
+  SdlPlatform(std::string icon_picture, int icon_frame, std::vector<std::string> art_ahead);
   ~SdlPlatform() override;
 
   engine::AudioSink* open_sound() override;
@@ -45,6 +46,7 @@ class SdlPlatform final : public Platform {
  private:
   std::string icon_picture_;
   int icon_frame_;
+  std::vector<std::string> art_ahead_;
   const engine::World* world_ = nullptr;
   std::unique_ptr<engine::AudioSink> audio_;
   std::unique_ptr<Window> window_;

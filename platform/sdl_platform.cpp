@@ -5,8 +5,11 @@
 
 namespace platform {
 
-SdlPlatform::SdlPlatform(std::string icon_picture, int icon_frame)
-    : icon_picture_(std::move(icon_picture)), icon_frame_(icon_frame) {}
+SdlPlatform::SdlPlatform(std::string icon_picture, int icon_frame,
+                         std::vector<std::string> art_ahead)
+    : icon_picture_(std::move(icon_picture)),
+      icon_frame_(icon_frame),
+      art_ahead_(std::move(art_ahead)) {}
 
 // The window goes before the sound, as it opened after it.
 SdlPlatform::~SdlPlatform() { window_.reset(); }
@@ -17,19 +20,18 @@ engine::AudioSink* SdlPlatform::open_sound() {
 }
 
 bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
-  window_ = Window::open(world.pictures(), world.canvas(), error);
+  std::vector<engine::PictureRef> ahead;
+  for (const std::string& name : art_ahead_)
+    if (const engine::PictureRef ref = world.picture(name); ref != engine::kNoPicture)
+      ahead.push_back(ref);
+  window_ = Window::open(world.pictures(), world.canvas(), ahead, error);
   if (!window_) return false;
-  world_ = &world;
   window_->present(world.canvas());
+  window_->set_icon(world.picture(icon_picture_), icon_frame_);
   return true;
 }
 
-WindowInput SdlPlatform::poll() {
-  // Once the first frame is up, so drawing the icon does not delay it.
-  if (!std::exchange(icon_set_, true))
-    window_->set_icon(world_->pictures(), world_->picture(icon_picture_), icon_frame_);
-  return window_->poll();
-}
+WindowInput SdlPlatform::poll() { return window_->poll(); }
 
 void SdlPlatform::present(const engine::Canvas& canvas) {
   window_->present(canvas);

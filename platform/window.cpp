@@ -72,26 +72,32 @@ std::function<Image()> raster_job(const engine::Picture& picture, int frame, dou
 }  // namespace
 
 Window::PendingArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
-                                      const engine::Canvas& canvas, double scale) {
+                                      const engine::Canvas& canvas,
+                                      const std::vector<engine::PictureRef>& ahead, double scale) {
   PendingArt pending;
-  for (const engine::DrawCommand& c : canvas.commands()) {
-    if (c.kind == engine::DrawCommand::Kind::text) continue;
-    const PictureKey key{c.picture, c.frame};
-    if (!pending.count(key))
-      pending.emplace(key, worker.submit(raster_job(pictures[c.picture], c.frame, scale)));
-  }
+  const auto submit = [&](engine::PictureRef picture, int frame) {
+    if (!pending.count({picture, frame}))
+      pending.emplace(PictureKey{picture, frame},
+                      worker.submit(raster_job(pictures[picture], frame, scale)));
+  };
+  for (const engine::DrawCommand& c : canvas.commands())
+    if (c.kind != engine::DrawCommand::Kind::text) submit(c.picture, c.frame);
+  for (const engine::PictureRef picture : ahead)
+    for (int frame = 0; frame < pictures[picture].frames; ++frame) submit(picture, frame);
   return pending;
 }
 
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
-                                     const engine::Canvas& first_frame, std::string& error) {
+                                     const engine::Canvas& first_frame,
+                                     const std::vector<engine::PictureRef>& ahead,
+                                     std::string& error) {
   // Rasterised while the window opens, for one device pixel per logical pixel: the size it
   // opens at, unless the display scales it.
   // Art buffers are large and short-lived: each gets pages of its own, given back when it is
   // freed, rather than a share of the heap that would stay with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   auto worker = std::make_unique<RasterWorker>();
-  PendingArt first_art = submit_all(*worker, pictures, first_frame, 1);
+  PendingArt first_art = submit_all(*worker, pictures, first_frame, ahead, 1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   prefer_software_rendering_without_a_graphics_device();
   if (!choose_video_driver()) {
@@ -497,6 +503,7 @@ size_t Window::settle(size_t count, size_t steady) {
 bool Window::present(const engine::Canvas& canvas) {
   update_view();
   install_finished_art();
+  install_icon();
   const std::vector<engine::DrawCommand>& commands = canvas.commands();
   if (!stale_ && commands == shown_) return false;
   const size_t steady = static_cast<size_t>(
@@ -518,11 +525,23 @@ bool Window::present(const engine::Canvas& canvas) {
   return true;
 }
 
-void Window::set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame) {
+void Window::set_icon(engine::PictureRef picture, int frame) {
   constexpr int kIconSize = 64;
-  Image image =
-      rasterize(pictures[picture], frame, static_cast<double>(kIconSize) / pictures[picture].width);
-  unpremultiply(image);
+  icon_picture_ = {picture, frame};
+  icon_ = worker_->submit(raster_job(pictures_[picture], frame,
+                                     static_cast<double>(kIconSize) / pictures_[picture].width));
+}
+
+void Window::install_icon() {
+  if (!icon_.valid() || icon_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  Image image;
+  try {
+    image = icon_.get();
+  } catch (const std::future_error&) {  // dropped from the queue by a new art scale
+    set_icon(icon_picture_.first, icon_picture_.second);
+    return;
+  }
   SDL_Surface* icon =
       SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                          image.width * 4, SDL_PIXELFORMAT_ARGB8888);

@@ -38,9 +38,11 @@ struct WindowInput {
 class Window {
  public:
   // Null, with the reason, when no window can be opened (no display). The pictures of the
-  // first frame are rasterised while the window opens.
+  // first frame are rasterised while the window opens, then every frame of the pictures ahead.
   static std::unique_ptr<Window> open(const engine::PictureTable& pictures,
-                                      const engine::Canvas& first_frame, std::string& error);
+                                      const engine::Canvas& first_frame,
+                                      const std::vector<engine::PictureRef>& ahead,
+                                      std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -52,8 +54,9 @@ class Window {
   void prefetch(const engine::Canvas& canvas);
   // True once every picture shown is rasterised for the window's present size.
   bool sharp() const;
-  // The window's icon: a picture's frame, drawn square at the icon size.
-  void set_icon(const engine::PictureTable& pictures, engine::PictureRef picture, int frame);
+  // The window's icon: a picture's frame, drawn square at the icon size on the worker and set
+  // once it is ready.
+  void set_icon(engine::PictureRef picture, int frame);
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
 
@@ -71,7 +74,9 @@ class Window {
   Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
          std::unique_ptr<RasterWorker> worker, PendingArt first_frame);
   static PendingArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
-                               const engine::Canvas& canvas, double scale);
+                               const engine::Canvas& canvas,
+                               const std::vector<engine::PictureRef>& ahead, double scale);
+  void install_icon();
   void set_art_scale(double scale);
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
@@ -122,6 +127,8 @@ class Window {
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   std::vector<engine::DrawCommand> shown_;
   bool stale_ = true;
+  std::future<Image> icon_;
+  PictureKey icon_picture_;
   std::unique_ptr<RasterWorker> worker_;  // last: it stops before what its jobs refer to
 };
 

@@ -1,4 +1,6 @@
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "frontend/register.h"
 #include "frontend/theme.h"
@@ -89,6 +91,26 @@ TEST_F(Startup, ShowsHomeExactlyThirtyFramesAfterLaunch) {
   run(1);
   EXPECT_EQ(world->screen(), "rm_home");
   EXPECT_EQ(world->frame(), 30);
+}
+
+// The art rasterised during the splash is what the home screen and a match then draw, so a
+// renamed or newly drawn picture cannot fall out of it unnoticed.
+TEST_F(Startup, ArtAheadIsWhatHomeAndAMatchDraw) {
+  std::set<std::string> drawn;
+  const auto note_drawn = [&] {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind != engine::DrawCommand::Kind::text)
+        drawn.insert(world->pictures()[c.picture].name);
+  };
+  launch();
+  run(31);
+  ASSERT_EQ(world->screen(), "rm_home");
+  note_drawn();
+  world->queue_goto("rm_game");
+  run(2);
+  note_drawn();
+  EXPECT_EQ(drawn,
+            std::set<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)));
 }
 
 // With a fixed seed, reseeding from the clock is deterministic, so start-up's reseed shows.
