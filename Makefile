@@ -33,7 +33,7 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 fuzz: setup
-	tests/fuzz/run.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
+	tests/fuzz/run.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) $(CURDIR)/build-fuzz/corpus
 
 soak: setup
 	cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMBREL_SANITIZE=ON > /dev/null

@@ -110,11 +110,12 @@ void queue(engine::World& world, const FrameInput& input) {
   }
 }
 
-Episode explore(std::uint64_t seed, long frames) {
-  Episode episode{seed, {}, std::nullopt};
+Episode explore(std::uint64_t seed, long frames, const std::string& opening) {
+  Episode episode{seed, {}, std::nullopt, {}};
   std::unique_ptr<engine::World> world = launched(seed);
   Monkey monkey(seed, world->screen_names());
   Invariants invariants;
+  if (!opening.empty()) world->queue_goto(opening);
   for (long f = 1; f <= frames && !world->ended(); ++f) {
     monkey.queue_input(*world);
     episode.frames.push_back(world->queued_input());
@@ -172,9 +173,11 @@ std::vector<FrameInput> minimise(const Episode& failing, long budget) {
 
 Soak soak(std::uint64_t seed, long total_frames, long episode_frames) {
   Soak result;
+  const std::vector<std::string> screens = app::make_world()->screen_names();
   for (long played = 0; played < total_frames; ++result.episodes) {
+    const std::string& opening = screens[static_cast<size_t>(result.episodes) % screens.size()];
     Episode episode = explore(episode_seed(seed, result.episodes),
-                              std::min(episode_frames, total_frames - played));
+                              std::min(episode_frames, total_frames - played), opening);
     played += static_cast<long>(episode.frames.size());
     for (const auto& [screen, frames] : episode.frames_on_screen)
       result.frames_on_screen[screen] += frames;
@@ -183,6 +186,8 @@ Soak soak(std::uint64_t seed, long total_frames, long episode_frames) {
       break;
     }
   }
+  for (const std::string& screen : screens)
+    if (!result.frames_on_screen.count(screen)) result.never_played.push_back(screen);
   return result;
 }
 

@@ -31,8 +31,9 @@ struct Episode {
 
 // Plays `frames` frames from launch with seeded random input chosen from what is on the screen:
 // presses, releases and moves (mostly on something there), the keys, now and then a jump to
-// any of the world's screens, and idle stretches for the clocks to run.
-Episode explore(std::uint64_t seed, long frames);
+// any of the world's screens, and idle stretches for the clocks to run. With `opening`, the
+// first frame jumps to that screen.
+Episode explore(std::uint64_t seed, long frames, const std::string& opening = "");
 
 // Plays the given input from launch; the first fault, if any.
 std::optional<Fault> replay(std::uint64_t seed, const std::vector<FrameInput>& frames);
@@ -42,11 +43,13 @@ std::optional<Fault> replay(std::uint64_t seed, const std::vector<FrameInput>& f
 std::vector<FrameInput> minimise(const Episode& failing, long budget);
 
 // Episodes of up to `episode_frames` each (an episode also ends when the game does), seeded
-// from `seed`, until `total_frames` are played or one fails: the failing episode, if any, and
-// the frames played on each screen in all.
+// from `seed`, until `total_frames` are played or one fails: the failing episode, if any, the
+// frames played on each screen in all, and the screens never played. Each episode opens on
+// the next of the world's screens in turn, so that enough episodes play every one.
 struct Soak {
   std::optional<Episode> failing;
   std::map<std::string, long> frames_on_screen;
+  std::vector<std::string> never_played;
   long episodes = 0;
 };
 Soak soak(std::uint64_t seed, long total_frames, long episode_frames);

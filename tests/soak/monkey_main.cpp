@@ -2,7 +2,8 @@
 //
 //   monkey [--seed N] [--frames N] [--episode N]
 //
-// Exits 1 after a fault, with the seed and a short script that repeats it.
+// Exits 1 after a fault, with the seed and a short script that repeats it, and when a screen
+// of the world was never played.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
   for (const auto& [screen, count] : result.frames_on_screen)
     std::cout << ' ' << screen << '=' << count;
   std::cout << std::endl;
+  if (!result.failing && !result.never_played.empty()) {
+    std::cout << "monkey: FAULT: never played on";
+    for (const std::string& screen : result.never_played) std::cout << ' ' << screen;
+    std::cout << " (play more episodes)" << std::endl;
+    return 1;
+  }
   if (!result.failing) {
     std::cout << "monkey: no fault" << std::endl;
     return 0;
