@@ -6,7 +6,6 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -22,20 +21,6 @@ constexpr size_t kMaxCachedTexts = 256;
 // librsvg (and the cairo font code under it) crashes when two threads render at once, even
 // with separate handles: every use of it, on any thread, holds this lock.
 std::mutex librsvg_lock;
-
-Image image_from_surface(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Image image;
-  image.width = cairo_image_surface_get_width(surface);
-  image.height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-  for (int row = 0; row < image.height; ++row)
-    std::memcpy(&image.pixels[static_cast<size_t>(row) * static_cast<size_t>(image.width)],
-                data + static_cast<ptrdiff_t>(row) * stride, static_cast<size_t>(image.width) * 4);
-  return image;
-}
 
 }  // namespace
 
@@ -118,7 +103,11 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
 
   const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  // Drawn straight into the image's pixels, cleared to transparent, so large art is never held
+  // twice; cairo's rows of this format are packed.
+  Image image{w, h, std::vector<std::uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h))};
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
   std::unique_lock lock(librsvg_lock);
   GError* error = nullptr;
   RsvgHandle* handle =
@@ -136,7 +125,7 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
   cairo_destroy(cr);
   g_object_unref(handle);
   lock.unlock();
-  Image image = image_from_surface(surface);
+  cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
   return image;
 }
