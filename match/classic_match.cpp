@@ -26,6 +26,9 @@ using common::Globals;
 constexpr Point kFirstCount{76, 268};
 constexpr Point kSecondCount{700, 268};
 
+// The colour indicators; the side to move has a gold ring around its own.
+constexpr Point kIndicators[] = {{84, 110}, {702, 110}};
+
 // The reason under the title; classic dama keeps no scores.
 constexpr ResultsKind kTwoPlayerClassicResults{.play_again = kPlayAgainMultiDama,
                                                .back_to_menu = kBackMenuMultiDama,
@@ -141,6 +144,9 @@ void ClassicMatch::on_draw(engine::Canvas& canvas) {
   };
   count(g.p2_chip_eaten, kFirstCount);
   count(g.p1_chip_eaten, kSecondCount);
+  const Point ring = kIndicators[g.turn == kind().first->turn ? 0 : 1];
+  canvas.sprite(world().picture("turn_ring"), 0, static_cast<float>(ring.x),
+                static_cast<float>(ring.y));
 }
 
 }  // namespace

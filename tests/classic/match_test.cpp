@@ -135,6 +135,25 @@ TEST_F(ClassicMatch, APlainMoveTakesTheSquareAtThePressAndLocksItsSideUntilTheHa
   EXPECT_EQ(g().turn, 0);
 }
 
+// The gold ring drawn around a side's colour indicator says it is that side's move.
+TEST_F(ClassicMatch, TheRingMarksTheIndicatorOfTheSideToMove) {
+  enter_match();
+  const engine::PictureRef ring = world->picture("turn_ring");
+  auto ring_at = [&]() -> std::pair<float, float> {
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::sprite && c.picture == ring) return {c.x, c.y};
+    return {-1, -1};
+  };
+  run(1);
+  EXPECT_EQ(ring_at(), (std::pair<float, float>{84, 110}));
+  press(kFirstFront);
+  press({5, 4});
+  for (int frame = 0; frame < 120 && g().turn == 1; ++frame) run(1);
+  ASSERT_EQ(g().turn, 0);
+  run(1);
+  EXPECT_EQ(ring_at(), (std::pair<float, float>{702, 110}));
+}
+
 // Player 1 steps next to a man of player 2, which then has a capture.
 class HandOver : public ClassicMatch {
  protected:
