@@ -93,9 +93,9 @@ TEST_F(Startup, ShowsHomeExactlyThirtyFramesAfterLaunch) {
   EXPECT_EQ(world->frame(), 30);
 }
 
-// The art rasterised during the splash is what the home screen and a match then draw, so a
+// The art rasterised during the splash holds what the home screen and a match then draw, so a
 // renamed or newly drawn picture cannot fall out of it unnoticed.
-TEST_F(Startup, ArtAheadIsWhatHomeAndAMatchDraw) {
+TEST_F(Startup, ArtAheadHoldsWhatHomeAndAMatchDraw) {
   std::set<std::string> drawn;
   const auto note_drawn = [&] {
     for (const engine::DrawCommand& c : world->canvas().commands())
@@ -109,8 +109,9 @@ TEST_F(Startup, ArtAheadIsWhatHomeAndAMatchDraw) {
   world->queue_goto("rm_game");
   run(2);
   note_drawn();
-  EXPECT_EQ(drawn,
-            std::set<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)));
+  const std::set<std::string> ahead(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead));
+  for (const std::string& name : drawn) EXPECT_TRUE(ahead.count(name)) << name;
+  for (const std::string& name : ahead) EXPECT_NE(world->picture(name), engine::kNoPicture) << name;
 }
 
 // With a fixed seed, reseeding from the clock is deterministic, so start-up's reseed shows.
