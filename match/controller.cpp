@@ -78,7 +78,7 @@ void Controller::end_with(board::Outcome outcome, Ending ending) {
 
 // The turn is over: the tick restarts from now and the turn clock is full again.
 void Controller::turn_over() {
-  if (kind_->end_turn) world().destroy_all(*kind_->end_turn);
+  remove_end_turn();
   restart_turn_clock();
 }
 
@@ -126,13 +126,16 @@ void Controller::remove_all_lights() {
 // let it move again in the other side's turn.
 void Controller::pass_turn(const board::Side& next) {
   remove_all_lights();
-  // Takes down a banner an end-turn press put up, if the answer came quickly.
-  for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
+  remove_banners();  // one an end-turn press put up, if the answer came quickly
   if (kind_->turn_passes == TurnPasses::after_banner)
     about_to_move_ = &next;
   else
     common::globals(world()).turn = next.turn;
-  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, 1);
+  set_timer(banner_timer(next), 1);
+}
+
+int Controller::banner_timer(const board::Side& next) const {
+  return &next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer;
 }
 
 const board::Side& Controller::side_to_play() const {
@@ -169,7 +172,7 @@ void Controller::end_banner() {
     about_to_move_ = nullptr;
   }
   g.touch_move = 0;
-  for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
+  remove_banners();
   const opponent::OpponentKind* computer = kind_->opponent;
   if (!computer || g.turn != computer->side->turn) return;
   if (engine::Entity* bot = w.first(computer->type))
@@ -183,10 +186,17 @@ void Controller::show_end_turn() {
 }
 
 void Controller::remove_moves_and_banners() {
-  engine::World& w = world();
   remove_all_lights();
-  if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
-  for (engine::TypeName banner : kind_->banners) w.destroy_all(banner);
+  remove_end_turn();
+  remove_banners();
+}
+
+void Controller::remove_end_turn() {
+  if (kind_->end_turn) world().destroy_all(*kind_->end_turn);
+}
+
+void Controller::remove_banners() {
+  for (engine::TypeName banner : kind_->banners) world().destroy_all(banner);
 }
 
 void Controller::end_turn_pressed() {
@@ -198,12 +208,12 @@ void Controller::end_turn_pressed() {
   on_end_turn(mover);
   g.turn = next.turn;
   remove_all_lights();
-  if (kind_->end_turn) w.destroy_all(*kind_->end_turn);
+  remove_end_turn();
   if (kind_->end_turn_checks_next_side) {
     g.touch_move = 0;
     return check_moves_of(next);
   }
-  set_timer(&next == kind_->first ? kFirstBannerTimer : kSecondBannerTimer, kBannerFrames);
+  set_timer(banner_timer(next), kBannerFrames);
   if (!kind_->end_turn_frees_at_once) return;
   g.touch_move = 0;
   if (kind_->turn_clock) set_timer(kTick, kOneSecond);

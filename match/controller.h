@@ -66,6 +66,10 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void pass_turn(const board::Side& next);
   void remove_moves_and_banners();
   void remove_all_lights();
+  void remove_end_turn();
+  void remove_banners();
+  // The timer that shows `next`'s banner.
+  int banner_timer(const board::Side& next) const;
 
  private:
   void show_banner(int side_index);
