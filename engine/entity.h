@@ -34,7 +34,7 @@ class Fields {
 
 // A thing on a screen. Game types derive from it and override the handlers they have;
 // the world calls them in the order of the frame.
-class Entity {
+class alignas(64) Entity {
  public:
   virtual ~Entity() = default;
 
@@ -57,7 +57,10 @@ class Entity {
   void slide_to(double target_x, double target_y, double speed);
   bool sliding() const { return sliding_; }
   // Vertical motion that wraps around the screen's top and bottom edges.
-  void set_vertical_wrap_speed(double speed) { vspeed_ = speed; }
+  void set_vertical_wrap_speed(double speed) {
+    vspeed_ = speed;
+    wrapping_ = speed != 0;
+  }
   double vertical_speed() const { return vspeed_; }
 
   void destroy();
@@ -66,11 +69,13 @@ class Entity {
   // Whether (px, py) lies on the entity's picture, as scaled.
   bool covers(double px, double py) const;
 
+  // These and the flags after them fill the object's first cache line: every phase of a frame
+  // reads them for every entity, most of which do nothing else in that phase.
   double x = 0, y = 0;
-  PictureRef picture = kNoPicture;
-  int frame = 0;
   double scale = 1;
   double alpha = 1;
+  PictureRef picture = kNoPicture;
+  int frame = 0;
   int depth = 0;
   // Deactivated, it still shows its picture (and only that): what a dialog freezes stays in view.
   bool pictured_while_inactive = false;
@@ -87,17 +92,18 @@ class Entity {
 
  private:
   friend class World;
+  unsigned running_timers_ = 0;  // bit i: timer i is counting down
+  bool active_ = true;
+  bool alive_ = true;
+  bool sliding_ = false;
+  bool wrapping_ = false;  // has a vertical speed
   World* world_ = nullptr;
   EntityId id_ = kNoEntity;
   TypeId type_ = -1;
-  bool active_ = true;
-  bool alive_ = true;
   long created_in_frame_ = 0;
   long presses_before_creation_ = 0;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<long, kTimerCount> timer_set_in_frame_{};
-  unsigned running_timers_ = 0;  // bit i: timer i is counting down
-  bool sliding_ = false;
   double target_x_ = 0, target_y_ = 0, speed_ = 0;
   double vspeed_ = 0;
 };

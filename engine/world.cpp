@@ -108,7 +108,7 @@ Entity& World::create(TypeName type, double x, double y) {
   e.created_in_frame_ = frame_;
   e.presses_before_creation_ = presses_;
   entities_.push_back(std::move(made));
-  draw_order_stale_ = true;
+  joining_draw_order_.push_back({&e, nullptr, e.depth, e.id_, false});
   members_[static_cast<size_t>(t)].push_back(&e);
   handle([&] { e.on_create(); });
   return e;
@@ -183,7 +183,9 @@ std::vector<Entity*> World::snapshot() const {
 void World::compact() {
   if (!dead_waiting_) return;
   dead_waiting_ = false;
-  draw_order_stale_ = true;
+  // The drawing order points at what is freed below, so it lets go first.
+  std::erase_if(draw_order_, [](const Drawable& d) { return d.gone(); });
+  std::erase_if(joining_draw_order_, [](const Drawable& d) { return d.gone(); });
   for (auto& members : members_) std::erase_if(members, [](Entity* e) { return !e->alive_; });
   std::erase_if(entities_, [](const auto& e) { return !e->alive_; });
 }
@@ -204,8 +206,7 @@ void World::apply_screen_change() {
     // Dropped without their destruction handlers; freed once the running phase is over.
     for (auto& e : entities_) e->alive_ = false;
     dead_waiting_ = true;
-    systems_.clear();
-    draw_order_stale_ = true;
+    drop_particle_systems();
     particle_kinds_.clear();
     enter_screen(screens_.at(pending_screen_));
   }
@@ -295,7 +296,7 @@ void World::run_motion() {
         e->y += dy / distance * e->speed_;
       }
     }
-    if (e->vspeed_ != 0) {
+    if (e->wrapping_) {
       const double margin =
           e->picture == kNoPicture ? 0 : pictures_[e->picture].height * std::fabs(e->scale) / 2;
       e->y += e->vspeed_;
@@ -309,34 +310,41 @@ void World::run_particles() {
   for (auto& system : systems_) system->advance();
 }
 
-// The order is kept from frame to frame and sorted again only when entities or particle
-// systems have come or gone, or a depth has changed. Each notes whether it is shown as the
-// drawing starts; what a draw handler changes counts from the next frame.
-void World::sort_draw_order() {
-  if (draw_order_stale_) {
-    draw_order_.clear();
-    for (const auto& e : entities_)
-      if (e->alive_) draw_order_.push_back({e.get(), nullptr, false});
-    for (const auto& s : systems_) draw_order_.push_back({nullptr, s.get(), false});
-    draw_order_stale_ = false;
+// The order is kept sorted from frame to frame: what was made since the last drawing merges
+// in, and it is sorted again only when a depth has changed. Each notes whether it is shown as
+// the drawing starts; what a draw handler changes counts from the next frame.
+void World::update_draw_order() {
+  // Notes whether it is shown and takes up its depth; true if the depth has changed.
+  auto note = [](Drawable& d) {
+    if (!d.entity) return false;
+    const Entity& e = *d.entity;
+    d.shown = e.alive_ && (e.active_ || e.pictured_while_inactive);
+    if (e.depth == d.depth) return false;
+    d.depth = e.depth;
+    return true;
+  };
+  bool resort = false;
+  for (Drawable& d : draw_order_) resort |= note(d);
+  const auto before = [](const Drawable& a, const Drawable& b) { return a.before(b); };
+  if (!joining_draw_order_.empty()) {
+    const auto kept = static_cast<std::ptrdiff_t>(draw_order_.size());
+    for (Drawable& d : joining_draw_order_) note(d);
+    draw_order_.insert(draw_order_.end(), joining_draw_order_.begin(), joining_draw_order_.end());
+    joining_draw_order_.clear();
+    if (!resort) {
+      std::sort(draw_order_.begin() + kept, draw_order_.end(), before);
+      std::inplace_merge(draw_order_.begin(), draw_order_.begin() + kept, draw_order_.end(),
+                         before);
+    }
   }
-  bool sorted = true;
-  for (size_t i = 0; i < draw_order_.size(); ++i) {
-    Drawable& d = draw_order_[i];
-    d.shown =
-        d.system || (d.entity->alive_ && (d.entity->active_ || d.entity->pictured_while_inactive));
-    if (i > 0 && d.before(draw_order_[i - 1])) sorted = false;
-  }
-  if (!sorted)
-    std::sort(draw_order_.begin(), draw_order_.end(),
-              [](const Drawable& a, const Drawable& b) { return a.before(b); });
+  if (resort) std::sort(draw_order_.begin(), draw_order_.end(), before);
 }
 
 void World::draw() {
   canvas_.clear();
   for (PictureRef layer : backdrops_)
     if (layer != kNoPicture) canvas_.backdrop(layer);
-  sort_draw_order();
+  update_draw_order();
   for (const Drawable& d : draw_order_) {
     if (!d.shown) continue;
     if (d.system) {
@@ -352,8 +360,9 @@ void World::draw() {
 // --- particles ----------------------------------------------------------------------------
 
 int World::create_particle_system(int depth) {
-  systems_.push_back(std::make_unique<ParticleSystem>(depth, next_id_++));
-  draw_order_stale_ = true;
+  const ParticleSystem& made =
+      *systems_.emplace_back(std::make_unique<ParticleSystem>(depth, next_id_++));
+  joining_draw_order_.push_back({nullptr, &made, made.depth(), made.order(), true});
   return static_cast<int>(systems_.size()) - 1;
 }
 
@@ -368,6 +377,18 @@ void World::burst(int system, int kind, double x, double y, int count) {
   systems_[static_cast<size_t>(system)]->burst(kind, particle_kinds_[static_cast<size_t>(kind)],
                                                static_cast<float>(x), static_cast<float>(y), count,
                                                random_);
+}
+
+// A drawing under way may still be walking the order, so the systems' places in it are emptied,
+// not removed, until the next compaction.
+void World::drop_particle_systems() {
+  for (auto* order : {&draw_order_, &joining_draw_order_})
+    for (Drawable& d : *order)
+      if (d.system) {
+        d.system = nullptr;
+        d.shown = false;
+      }
+  systems_.clear();
 }
 
 const ParticleSystem* World::particle_system(int handle) const {

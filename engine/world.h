@@ -215,7 +215,7 @@ class World {
     ++handler_depth_;
     fn();
     --handler_depth_;
-    if (handler_depth_ == 0) apply_screen_change();
+    if (handler_depth_ == 0 && screen_change_pending_) apply_screen_change();
   }
   void apply_screen_change();
   void set_active(TypeName type, bool active);
@@ -230,26 +230,27 @@ class World {
       if (e->alive_) fn(e);
     }
   }
-  // An entity or a particle system, in drawing order.
+  // An entity or a particle system (neither once the system is dropped), in drawing order.
   struct Drawable {
     Entity* entity;
     const ParticleSystem* system;
+    int depth;       // the entity's depth as last sorted
+    EntityId order;  // creation order, shared by entities and systems
     bool shown;
-    int depth() const { return entity ? entity->depth : system->depth(); }
-    EntityId order() const { return entity ? entity->id_ : system->order(); }
     // Greater depth first, then creation order.
     bool before(const Drawable& other) const {
-      const int d = depth(), other_depth = other.depth();
-      return d != other_depth ? d > other_depth : order() < other.order();
+      return depth != other.depth ? depth > other.depth : order < other.order;
     }
+    bool gone() const { return entity ? !entity->alive_ : !system; }
   };
-  void sort_draw_order();
+  void update_draw_order();
   void compact();
   void run_timers();
   void run_input();
   void dispatch_pointer(const InputEvent& event, const std::vector<Entity*>& present);
   void run_motion();
   void run_particles();
+  void drop_particle_systems();
   void draw();
   void write_debug(const std::string& line) const;
 
@@ -270,8 +271,8 @@ class World {
   long presses_ = 0;
   long last_press_frame_ = -1;
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
-  std::vector<Drawable> draw_order_;
-  bool draw_order_stale_ = true;
+  std::vector<Drawable> draw_order_;          // sorted by Drawable::before
+  std::vector<Drawable> joining_draw_order_;  // made since the last drawing, in creation order
   std::vector<ParticleKind> particle_kinds_;
   std::vector<PictureRef> particle_pictures_;
   std::vector<SoundStarted> sounds_started_;
