@@ -3,34 +3,23 @@
 namespace engine {
 
 void Canvas::backdrop(PictureRef picture) {
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::backdrop;
-  c.picture = picture;
+  picture_command(DrawCommand::Kind::backdrop, picture, 0, 0, 0, 1, 1, 0, 0xFFFFFF);
 }
 
-void Canvas::sprite(PictureRef picture, int frame, float x, float y, float scale, float alpha,
-                    float angle, Rgb tint) {
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::sprite;
-  c.picture = picture;
-  c.frame = frame;
-  c.x = x;
-  c.y = y;
-  c.scale = scale;
-  c.alpha = alpha;
-  c.angle = angle;
-  c.color = tint;
-}
-
-void Canvas::text(Font font, std::string text, float x, float y, Rgb color, Align align) {
-  DrawCommand& c = commands_.emplace_back();
+void Canvas::text(Font font, std::string_view text, float x, float y, Rgb color, Align align) {
+  DrawCommand& c = next();
   c.kind = DrawCommand::Kind::text;
-  c.font = font;
-  c.text = std::move(text);
+  c.picture = kNoPicture;
+  c.frame = 0;
   c.x = x;
   c.y = y;
+  c.scale = 1;
+  c.alpha = 1;
+  c.angle = 0;
   c.color = color;
+  c.font = font;
   c.align = align;
+  c.text.assign(text);
 }
 
 }  // namespace engine

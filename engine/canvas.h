@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/fonts.h"
@@ -28,19 +30,50 @@ struct DrawCommand {
 };
 
 // What one frame draws, as a list of commands in drawing order; the platform or a test reads it.
+// The list is kept from frame to frame and overwritten in place, so that a frame costs no
+// allocations once the texts have found their sizes.
 class Canvas {
  public:
-  void clear() { commands_.clear(); }
+  void clear() { used_ = 0; }
   void backdrop(PictureRef picture);
   void sprite(PictureRef picture, int frame, float x, float y, float scale = 1, float alpha = 1,
-              float angle = 0, Rgb tint = 0xFFFFFF);
+              float angle = 0, Rgb tint = 0xFFFFFF) {
+    picture_command(DrawCommand::Kind::sprite, picture, frame, x, y, scale, alpha, angle, tint);
+  }
   // Text with its top at y, aligned on x.
-  void text(Font font, std::string text, float x, float y, Rgb color, Align align = Align::center);
+  void text(Font font, std::string_view text, float x, float y, Rgb color,
+            Align align = Align::center);
 
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The commands drawn since the last clear; what an earlier, longer frame left goes here.
+  const std::vector<DrawCommand>& commands() const {
+    commands_.resize(used_);
+    return commands_;
+  }
 
  private:
-  std::vector<DrawCommand> commands_;
+  void picture_command(DrawCommand::Kind kind, PictureRef picture, int frame, float x, float y,
+                       float scale, float alpha, float angle, Rgb tint) {
+    DrawCommand& c = next();
+    c.kind = kind;
+    c.picture = picture;
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    c.scale = scale;
+    c.alpha = alpha;
+    c.angle = angle;
+    c.color = tint;
+    c.font = Font::font0;
+    c.align = Align::center;
+    c.text.clear();
+  }
+  DrawCommand& next() {
+    if (used_ == commands_.size()) commands_.emplace_back();
+    return commands_[used_++];
+  }
+
+  mutable std::vector<DrawCommand> commands_;
+  std::size_t used_ = 0;  // the first used_ commands are this frame's
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "match/numbered_match.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,7 +72,9 @@ void draw_board_numbers(engine::Canvas& canvas, int log_origin) {
   constexpr engine::Rgb kOnTheFrame = 0xC8B68F;
   constexpr float kColumnsY = 456, kRowsX = 51, kFirstRowY = 419;
   for (int i = 0; i < board::kColumns; ++i) {
-    const std::string number = std::to_string(i + log_origin);
+    char digits[8];
+    const auto written = std::to_chars(digits, std::end(digits), i + log_origin);
+    const std::string_view number(digits, written.ptr);
     canvas.text(engine::Font::font0_13, number, static_cast<float>(85 + 50 * i), kColumnsY,
                 kOnTheFrame);
     canvas.text(engine::Font::font0_13, number, kRowsX, kFirstRowY - static_cast<float>(50 * i),
@@ -212,32 +217,37 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
   const common::Globals& g = common::globals(world());
   constexpr engine::Rgb kTextColour = 0xFFFFFF;
   using engine::Font;
-  const engine::PictureRef label = world().picture(side_label_);
+  if (side_label_picture_ == engine::kNoPicture) side_label_picture_ = world().picture(side_label_);
   const bool first_to_move = g.turn == kind().first->turn;
-  canvas.sprite(label, first_to_move ? kFirstLit : kFirstUnlit, static_cast<float>(kFirstScore.x),
-                kSideLabelY);
-  canvas.sprite(label, first_to_move ? kSecondUnlit : kSecondLit,
+  canvas.sprite(side_label_picture_, first_to_move ? kFirstLit : kFirstUnlit,
+                static_cast<float>(kFirstScore.x), kSideLabelY);
+  canvas.sprite(side_label_picture_, first_to_move ? kSecondUnlit : kSecondLit,
                 static_cast<float>(kSecondScore.x), kSideLabelY);
-  auto text = [&](Font font, std::string s, Text at) {
-    canvas.text(font, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y),
-                kTextColour);
+  auto text = [&](Font font, std::string_view s, Text at) {
+    canvas.text(font, s, static_cast<float>(at.x), static_cast<float>(at.y), kTextColour);
   };
-  auto clock = [&](std::string s, Text at, int seconds_left, ClockWarning warning) {
-    canvas.text(Font::font0, std::move(s), static_cast<float>(at.x), static_cast<float>(at.y),
+  auto clock = [&](const std::string& s, Text at, int seconds_left, ClockWarning warning) {
+    canvas.text(Font::font0, s, static_cast<float>(at.x), static_cast<float>(at.y),
                 clock_colour(seconds_left, warning));
   };
-  clock(clock_text(g.minute, g.second), kClock, g.minute * 60 + g.second, kMatchClockWarning);
-  for (const auto& [score, at] :
-       {std::pair{g.p1_score, kFirstScore}, std::pair{g.p2_score, kSecondScore}}) {
-    std::string shown = engine::format_number(score);
+  clock(
+      match_clock_.of({g.minute, g.second},
+                      [](std::pair<int, int> left) { return clock_text(left.first, left.second); }),
+      kClock, g.minute * 60 + g.second, kMatchClockWarning);
+  const engine::Fraction scores[] = {g.p1_score, g.p2_score};
+  for (int side = 0; side < 2; ++side) {
+    const std::string& shown = score_texts_[side].of(
+        scores[side], [](engine::Fraction score) { return engine::format_number(score); });
     const Font font = score_font(shown);
+    const Text at = side == 0 ? kFirstScore : kSecondScore;
     // A smaller size stands on the same middle line.
     const double lower =
         (engine::face(Font::font0).pixel_size - engine::face(font).pixel_size) / 2.0;
-    text(font, std::move(shown), {at.x, at.y + lower});
+    text(font, shown, {at.x, at.y + lower});
   }
   const int turn_seconds = g.*kind().turn_clock->seconds;
-  clock(std::to_string(turn_seconds), kTurnClock, turn_seconds, kTurnClockWarning);
+  clock(turn_clock_.of(turn_seconds, [](int seconds) { return std::to_string(seconds); }),
+        kTurnClock, turn_seconds, kTurnClockWarning);
   draw_board_numbers(canvas, kind().first->log_origin);
   const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
   for (const LogLine& line : visible_log(lines))

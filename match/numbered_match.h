@@ -1,6 +1,11 @@
 #pragma once
+#include <utility>
+
 #include "common/button.h"
 #include "common/globals.h"
+#include "engine/cached_text.h"
+#include "engine/number.h"
+#include "engine/pictures.h"
 #include "engine/type_name.h"
 #include "match/controller.h"
 
@@ -30,6 +35,10 @@ class NumberedMatch : public Controller {
 
  private:
   const char* side_label_;
+  engine::PictureRef side_label_picture_ = engine::kNoPicture;  // looked up at the first drawing
+  engine::CachedText<std::pair<int, int>> match_clock_;         // by minutes and seconds left
+  engine::CachedText<int> turn_clock_;
+  engine::CachedText<engine::Fraction> score_texts_[2];  // by side
 };
 
 // Empties the log, the match clock, the scores and the counts of a new numbered match; the turn
