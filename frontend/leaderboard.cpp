@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/globals.h"
+#include "engine/cached_text.h"
 #include "engine/fonts.h"
 #include "engine/number.h"
 #include "frontend/names.h"
@@ -35,11 +36,15 @@ class Scores : public engine::Entity {
   void on_draw(engine::Canvas& canvas) override {
     const common::Globals& g = common::globals(world());
     for (size_t i = 0; i < std::size(kLines); ++i) {
-      const std::string label = "#" + std::to_string(i + 1) + " ] ";
-      canvas.text(kLines[i].font, label + engine::format_number(g.*common::kTopFive[i]), kMidX,
-                  static_cast<float>(kLines[i].top), 0xFFFFFF);
+      const std::string& line = shown_[i].of(g.*common::kTopFive[i], [i](engine::Fraction score) {
+        return "#" + std::to_string(i + 1) + " ] " + engine::format_number(score);
+      });
+      canvas.text(kLines[i].font, line, kMidX, static_cast<float>(kLines[i].top), 0xFFFFFF);
     }
   }
+
+ private:
+  engine::CachedText<engine::Fraction> shown_[std::size(kLines)];
 };
 
 void open_leaderboard(engine::World& world) {

@@ -1,5 +1,9 @@
+#include <string>
+#include <string_view>
+
 #include "common/globals.h"
 #include "common/table_button.h"
+#include "engine/cached_text.h"
 #include "engine/number.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
@@ -41,15 +45,18 @@ class Values : public engine::Entity {
  public:
   void on_draw(engine::Canvas& canvas) override {
     const common::Globals& g = common::globals(world());
-    text(canvas, engine::format_number(g.timer), 410, 285);
+    text(canvas, timer_.of(g.timer, [](int timer) { return engine::format_number(timer); }), 410,
+         285);
     text(canvas, layout_name(g.operator_mode), 574, 370);
     text(canvas, layout_name(g.chip_mode), 260, 370);
   }
 
  private:
-  static void text(engine::Canvas& canvas, std::string value, float x, float y) {
-    canvas.text(engine::Font::font1, std::move(value), x, y, kValueColour);
+  static void text(engine::Canvas& canvas, std::string_view value, float x, float y) {
+    canvas.text(engine::Font::font1, value, x, y, kValueColour);
   }
+
+  engine::CachedText<int> timer_;
 };
 
 }  // namespace

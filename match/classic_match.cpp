@@ -9,6 +9,7 @@
 #include "classic/sides.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "engine/cached_text.h"
 #include "match/controller.h"
 #include "match/dialogs.h"
 #include "match/numbered_match.h"
@@ -134,16 +135,21 @@ class ClassicMatch : public Controller {
  public:
   using Controller::Controller;
   void on_draw(engine::Canvas& canvas) override;
+
+ private:
+  engine::CachedText<int> counts_[2];  // the first count, then the second
 };
 
 void ClassicMatch::on_draw(engine::Canvas& canvas) {
   const Globals& g = common::globals(world());
-  auto count = [&](int value, Point at) {
-    canvas.text(engine::Font::font0, std::to_string(value), static_cast<float>(at.x),
-                static_cast<float>(at.y), 0xFFFFFF, engine::Align::left);
+  auto count = [&](int place, int value, Point at) {
+    const std::string& shown =
+        counts_[place].of(value, [](int taken) { return std::to_string(taken); });
+    canvas.text(engine::Font::font0, shown, static_cast<float>(at.x), static_cast<float>(at.y),
+                0xFFFFFF, engine::Align::left);
   };
-  count(g.p2_chip_eaten, kFirstCount);
-  count(g.p1_chip_eaten, kSecondCount);
+  count(0, g.p2_chip_eaten, kFirstCount);
+  count(1, g.p1_chip_eaten, kSecondCount);
   const Point ring = kIndicators[g.turn == kind().first->turn ? 0 : 1];
   canvas.sprite(world().picture("turn_ring"), 0, static_cast<float>(ring.x),
                 static_cast<float>(ring.y));

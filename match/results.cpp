@@ -1,10 +1,12 @@
 #include "match/results.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/globals.h"
 #include "common/table_button.h"
+#include "engine/cached_text.h"
 #include "engine/fonts.h"
 #include "engine/number.h"
 
@@ -29,14 +31,16 @@ class ScoreLine : public engine::Entity {
       : caption_(caption), score_(score) {}
 
   void on_draw(engine::Canvas& canvas) override {
-    const engine::Fraction value = common::globals(world()).*score_;
-    canvas.text(engine::Font::font3, caption_ + engine::format_number(value), common::kMidX,
-                kScoreLineY, 0xFFFFFF);
+    const std::string& line = shown_.of(
+        common::globals(world()).*score_,
+        [this](engine::Fraction value) { return caption_ + engine::format_number(value); });
+    canvas.text(engine::Font::font3, line, common::kMidX, kScoreLineY, 0xFFFFFF);
   }
 
  private:
   std::string caption_;
   engine::Fraction common::Globals::*score_;
+  engine::CachedText<engine::Fraction> shown_;
 };
 
 // Why the match ended, and under it both scores where the kind keeps them.
@@ -49,15 +53,20 @@ class ReasonLine : public engine::Entity {
                 kReasonColour);
     if (scores_of.empty()) return;
     const common::Globals& g = common::globals(world());
-    canvas.text(engine::Font::font2,
-                scores_of[0] + " " + engine::format_number(g.p1_score) + "   \u00B7   " +
-                    scores_of[1] + " " + engine::format_number(g.p2_score),
-                static_cast<float>(x), static_cast<float>(y) + kLineGap, kScoresColour);
+    const std::string& scores = scores_shown_.of({g.p1_score, g.p2_score}, [this](auto both) {
+      return scores_of[0] + " " + engine::format_number(both.first) + "   \u00B7   " +
+             scores_of[1] + " " + engine::format_number(both.second);
+    });
+    canvas.text(engine::Font::font2, scores, static_cast<float>(x),
+                static_cast<float>(y) + kLineGap, kScoresColour);
   }
   void fields(engine::Fields& out) const override { out.text("text", text); }
 
   std::string text;
   std::vector<std::string> scores_of;  // the sides' names, when both scores are shown
+
+ private:
+  engine::CachedText<std::pair<engine::Fraction, engine::Fraction>> scores_shown_;
 };
 
 void play_again(engine::World& world) { world.restart_screen(); }
