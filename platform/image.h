@@ -10,6 +10,7 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  bool opaque = false;  // every pixel's alpha is full; known once un-premultiplied
   bool empty() const { return pixels.empty(); }
 };
 

@@ -23,14 +23,15 @@ constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
 // Finished art is uploaded until this much of a frame has gone; the rest waits a frame.
 constexpr std::chrono::milliseconds kUploadBudget{8};
-// The layer holds what has not changed over this many frames shown, so the chips that move
-// now and then stay out of it rather than rebuilding it each time.
-constexpr long kFramesToSettle = 120;
+// When more than this share of the screen changes, the whole frame is drawn afresh.
+constexpr double kMostRedrawnInParts = 0.5;
 
 // Premultiplied pixels to straight alpha, as SDL's blending expects.
 void unpremultiply(Image& image) {
+  std::uint32_t least_alpha = 255;
   for (std::uint32_t& p : image.pixels) {
     const std::uint32_t a = p >> 24;
+    least_alpha = std::min(least_alpha, a);
     if (a == 0 || a == 255) {
       p = a == 0 ? 0 : p;
       continue;
@@ -40,6 +41,7 @@ void unpremultiply(Image& image) {
     };
     p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
   }
+  image.opaque = least_alpha == 255;
 }
 
 // SDL tries each video driver in turn, some complaining on the terminal, and ends on one that
@@ -142,6 +144,9 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::Picture
       art_scale_(1),
       pending_(std::move(first_frame)),
       worker_(std::move(worker)) {
+  SDL_RendererInfo info{};
+  keeps_pixels_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   update_view();
 }
 
@@ -156,10 +161,8 @@ Window::~Window() {
 void Window::clear_textures() {
   for (auto& [key, art] : pictures_art_) SDL_DestroyTexture(art.texture);
   for (auto& [key, art] : texts_) SDL_DestroyTexture(art.texture);
-  if (layer_) SDL_DestroyTexture(layer_);
   pictures_art_.clear();
   texts_.clear();
-  layer_ = nullptr;
 }
 
 // Fits the logical screen into the real pixels, centred. Art is rasterised afresh for the new
@@ -176,7 +179,6 @@ void Window::update_view() {
     offset_x_ = std::floor((w - engine::kScreenWidth * scale_) / 2);
     offset_y_ = std::floor((h - engine::kScreenHeight * scale_) / 2);
     frames_since_resize_ = 0;
-    resized_ = true;
     stale_ = true;
   }
   const bool first_view = pictures_art_.empty() && texts_.empty();
@@ -185,11 +187,10 @@ void Window::update_view() {
 }
 
 // Art for the old scale still queued is of no use now; what is shown is asked for again as it
-// is drawn, the layer's too.
+// is drawn.
 void Window::set_art_scale(double scale) {
   worker_->drop_queued();
   pending_.clear();
-  layer_stale_ = true;
   stale_ = true;
   art_scale_ = scale;
   texts_raster_.set_pixel_scale(scale);
@@ -272,13 +273,20 @@ void Window::prefetch(const engine::Canvas& canvas) {
   }
 }
 
-SDL_Texture* Window::make_texture(Image image) {
+// An opaque backdrop is kept in the window's own pixel format and copied without blending,
+// which is many times faster in software; its pixels' layout is the same, the alpha unused.
+SDL_Texture* Window::make_texture(Image image, bool backdrop) {
   if (image.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     image.width, image.height);
+  const Uint32 window_format = SDL_GetWindowPixelFormat(window_);
+  const bool copied =
+      backdrop && image.opaque &&
+      (window_format == SDL_PIXELFORMAT_RGB888 || window_format == SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, copied ? window_format : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                        SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
 }
 
@@ -286,14 +294,10 @@ void Window::install(const PictureKey& key, Image image) {
   Art& art = pictures_art_[key];
   if (art.texture) {
     SDL_DestroyTexture(art.texture);
-    if (layer_uses([&key](const engine::DrawCommand& c) {
-          return c.kind != engine::DrawCommand::Kind::text && c.picture == key.first &&
-                 c.frame == key.second;
-        }))
-      layer_stale_ = true;
-    stale_ = true;
+    renewed_pictures_.push_back(key);
   }
-  art = {make_texture(std::move(image)), art_scale_};
+  art = {make_texture(std::move(image), pictures_[key.first].kind == engine::PictureKind::backdrop),
+         art_scale_};
 }
 
 void Window::install_finished_art() {
@@ -343,14 +347,10 @@ const Window::Art& Window::text(engine::Font font, const std::string& text, engi
   unpremultiply(image);
   if (it != texts_.end()) {
     SDL_DestroyTexture(it->second.texture);
-    if (layer_uses([&](const engine::DrawCommand& c) {
-          return c.kind == engine::DrawCommand::Kind::text && c.font == font && c.text == text &&
-                 c.color == color;
-        }))
-      layer_stale_ = true;
+    renewed_texts_.push_back(key);
   }
   Art& art = texts_[key];
-  art = {make_texture(std::move(image)), art_scale_};
+  art = {make_texture(std::move(image), false), art_scale_};
   return art;
 }
 
@@ -380,147 +380,136 @@ SDL_Rect Window::screen_rect() const {
           static_cast<int>(std::lround(engine::kScreenHeight * scale_))};
 }
 
-void Window::draw(const engine::DrawCommand& c) {
+// Where a command's art lands, at the window's scale; art made for another scale is stretched
+// until art for this one is ready.
+Window::Spot Window::spot(const engine::DrawCommand& c) {
   using Kind = engine::DrawCommand::Kind;
   const Art& art =
       c.kind == Kind::text ? text(c.font, c.text, c.color) : picture(c.picture, c.frame);
-  SDL_Texture* t = art.texture;
-  if (!t) return;
+  Spot s{art.texture, {}, 0, 0};
+  if (!s.texture) return s;
+  SDL_QueryTexture(s.texture, nullptr, nullptr, &s.texture_w, &s.texture_h);
   if (c.kind == Kind::backdrop) {
     const SDL_Rect screen = screen_rect();
-    SDL_RenderCopy(renderer_, t, nullptr, &screen);
-    return;
+    s.dst = {static_cast<float>(screen.x), static_cast<float>(screen.y),
+             static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    return s;
   }
-  int texture_w = 0, texture_h = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &texture_w, &texture_h);
-  // Art made for another scale is stretched until art for this one is ready.
   const double stretch = scale_ / art.scale;
-  const double tw = texture_w * stretch, th = texture_h * stretch;
-  SDL_FRect dst;
+  const double tw = s.texture_w * stretch, th = s.texture_h * stretch;
   if (c.kind == Kind::text) {
     const double x = offset_x_ + c.x * scale_;
     const double left = c.align == engine::Align::left    ? x
                         : c.align == engine::Align::right ? x - tw
                                                           : x - tw / 2;
-    dst = {static_cast<float>(std::round(left)),
-           static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
-           static_cast<float>(th)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    return;
+    s.dst = {static_cast<float>(std::round(left)),
+             static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
+             static_cast<float>(th)};
+    return s;
   }
   const float w = static_cast<float>(tw) * c.scale, h = static_cast<float>(th) * c.scale;
-  dst = {static_cast<float>(offset_x_ + c.x * scale_) - w / 2,
-         static_cast<float>(offset_y_ + c.y * scale_) - h / 2, w, h};
-  SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
-  SDL_SetTextureColorMod(t, static_cast<Uint8>(c.color >> 16), static_cast<Uint8>(c.color >> 8),
-                         static_cast<Uint8>(c.color));
-  // The software renderer's rotating copy makes a rotated surface first, even for no angle.
-  if (c.angle == 0)
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.angle, nullptr, SDL_FLIP_NONE);
+  s.dst = {static_cast<float>(offset_x_ + c.x * scale_) - w / 2,
+           static_cast<float>(offset_y_ + c.y * scale_) - h / 2, w, h};
+  return s;
 }
 
-void Window::draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to) {
+// A pixel's margin all round covers the renderer's rounding of where a copy starts; a turned
+// copy may fill the square its diagonal spans.
+Placement Window::place(const engine::DrawCommand& c, const Spot& s) {
+  if (!s.texture) return {};
+  const bool turned = c.kind == engine::DrawCommand::Kind::sprite && c.angle != 0;
+  const float reach = turned ? std::hypot(s.dst.w, s.dst.h) / 2 + 2 : 0;
+  const float cx = s.dst.x + s.dst.w / 2, cy = s.dst.y + s.dst.h / 2;
+  const float left = turned ? cx - reach : s.dst.x, top = turned ? cy - reach : s.dst.y;
+  const float right = turned ? cx + reach : s.dst.x + s.dst.w;
+  const float bottom = turned ? cy + reach : s.dst.y + s.dst.h;
+  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+  Placement p;
+  p.bounds = {x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+              static_cast<int>(std::ceil(bottom)) + 1 - y};
+  p.clips_exactly = !turned && static_cast<int>(s.dst.w) == s.texture_w &&
+                    static_cast<int>(s.dst.h) == s.texture_h;
+  return p;
+}
+
+void Window::draw(const engine::DrawCommand& c, const Spot& s) {
+  if (!s.texture) return;
+  if (c.kind != engine::DrawCommand::Kind::sprite) {
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
+    return;
+  }
+  SDL_SetTextureAlphaMod(s.texture,
+                         static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
+  SDL_SetTextureColorMod(s.texture, static_cast<Uint8>(c.color >> 16),
+                         static_cast<Uint8>(c.color >> 8), static_cast<Uint8>(c.color));
+  // The software renderer's rotating copy makes a rotated surface first, even for no angle.
+  if (c.angle == 0)
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
+  else
+    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, -c.angle, nullptr, SDL_FLIP_NONE);
+}
+
+bool Window::renewed(const engine::DrawCommand& c) const {
+  if (c.kind == engine::DrawCommand::Kind::text)
+    return std::find(renewed_texts_.begin(), renewed_texts_.end(),
+                     TextKey{c.font, c.text, c.color}) != renewed_texts_.end();
+  return std::find(renewed_pictures_.begin(), renewed_pictures_.end(),
+                   PictureKey{c.picture, c.frame}) != renewed_pictures_.end();
+}
+
+void Window::draw_whole(const std::vector<engine::DrawCommand>& commands) {
+  paint_table();
   const SDL_Rect screen = screen_rect();
   SDL_RenderSetClipRect(renderer_, &screen);
-  for (size_t i = from; i < to; ++i) draw(commands[i]);
+  for (size_t i = 0; i < commands.size(); ++i) draw(commands[i], spots_[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-template <class Match>
-bool Window::layer_uses(Match&& match) const {
-  return std::any_of(layer_commands_.begin(), layer_commands_.end(), match);
-}
-
-bool Window::layer_holds(const std::vector<engine::DrawCommand>& commands) const {
-  return layer_ && !layer_stale_ && layer_w_ == output_w_ && layer_h_ == output_h_ &&
-         layer_commands_.size() <= commands.size() &&
-         std::equal(layer_commands_.begin(), layer_commands_.end(), commands.begin());
-}
-
-// The layer is drawn exactly as the window would be, offsets and all, so drawing it and then
-// the rest gives the same pixels as drawing everything.
-void Window::rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count) {
-  if (!layer_ || layer_w_ != output_w_ || layer_h_ != output_h_) {
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
-                               SDL_TEXTUREACCESS_TARGET, output_w_, output_h_);
-    layer_w_ = output_w_;
-    layer_h_ = output_h_;
-    if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-  }
-  layer_commands_.clear();
-  layer_stale_ = true;
-  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return;
-  paint_table();
-  draw_all(commands, 0, count);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  layer_commands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
-  layer_stale_ = false;
-  layer_stretched_ = false;
-  layer_screen_ = screen_rect();
-}
-
-// While the window's size changes from frame to frame, the layer is stretched as it is, one
-// copy in place of a hundred stretched pictures; it is drawn afresh once the size holds.
-void Window::stretch_layer() {
-  SDL_Texture* old = layer_;
-  layer_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_), SDL_TEXTUREACCESS_TARGET,
-                             output_w_, output_h_);
-  if (layer_ && SDL_SetRenderTarget(renderer_, layer_) == 0) {
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+// Each part is drawn afresh from the table up, with every command that reaches into it.
+void Window::draw_parts(const std::vector<engine::DrawCommand>& commands,
+                        const std::vector<SDL_Rect>& parts) {
+  const SDL_Rect screen = screen_rect();
+  for (const SDL_Rect& part : parts) {
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&part, &screen, &clip)) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect screen = screen_rect();
-    SDL_RenderCopy(renderer_, old, &layer_screen_, &screen);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    layer_screen_ = screen;
-    layer_stretched_ = true;
-  } else {
-    layer_commands_.clear();
+    SDL_RenderFillRect(renderer_, &clip);
+    for (size_t i = 0; i < commands.size(); ++i)
+      if (SDL_HasIntersection(&placements_[i].bounds, &clip)) draw(commands[i], spots_[i]);
   }
-  SDL_DestroyTexture(old);
-  layer_w_ = output_w_;
-  layer_h_ = output_h_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Notes which commands changed in this frame and returns how many at the front have held
-// still long enough for the layer: kFramesToSettle frames, or since the whole frame last
-// changed (a new screen), whichever is shorter.
-size_t Window::settle(size_t count, size_t steady) {
-  ++frames_shown_;
-  if (steady == 0) whole_change_ = frames_shown_;
-  changed_in_.resize(count);
-  std::fill(changed_in_.begin() + static_cast<std::ptrdiff_t>(steady), changed_in_.end(),
-            frames_shown_);
-  const long age = std::clamp(frames_shown_ - whole_change_, 1L, kFramesToSettle);
-  return static_cast<size_t>(std::find_if(changed_in_.begin(), changed_in_.end(),
-                                          [&](long frame) { return frame > frames_shown_ - age; }) -
-                             changed_in_.begin());
-}
-
+// Where the window keeps its pixels from frame to frame, only the parts that changed are drawn.
 bool Window::present(const engine::Canvas& canvas) {
   update_view();
   install_finished_art();
   install_icon();
   const std::vector<engine::DrawCommand>& commands = canvas.commands();
   if (!stale_ && commands == shown_) return false;
-  const size_t steady = static_cast<size_t>(
-      std::mismatch(commands.begin(), commands.end(), shown_.begin(), shown_.end()).first -
-      commands.begin());
-  const size_t settled = settle(commands.size(), steady);
-  if (std::exchange(resized_, false) && layer_ && !layer_stale_ && layer_commands_.size() <= steady)
-    stretch_layer();
-  else if (!layer_holds(commands) || layer_stretched_ || settled > layer_commands_.size())
-    rebuild_layer(commands, settled);
-  stale_ = false;
-  shown_ = commands;
-  if (layer_holds(commands))
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+  spots_.clear();
+  placements_.clear();
+  for (const engine::DrawCommand& c : commands) {
+    spots_.push_back(spot(c));
+    placements_.push_back(place(c, spots_.back()));
+  }
+  std::vector<SDL_Rect> parts;
+  if (keeps_pixels_ && !stale_)
+    parts = damage(shown_, shown_at_, commands, placements_,
+                   [this](const engine::DrawCommand& c) { return renewed(c); });
+  if (keeps_pixels_ && !stale_ &&
+      static_cast<double>(area(parts)) <=
+          kMostRedrawnInParts * static_cast<double>(output_w_) * output_h_)
+    draw_parts(commands, parts);
   else
-    paint_table();
-  draw_all(commands, layer_commands_.size(), commands.size());
+    draw_whole(commands);
+  stale_ = false;
+  renewed_pictures_.clear();
+  renewed_texts_.clear();
+  shown_ = commands;
+  shown_at_.swap(placements_);
   SDL_RenderPresent(renderer_);
   return true;
 }

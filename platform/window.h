@@ -11,6 +11,7 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/damage.h"
 #include "platform/raster.h"
 
 struct SDL_Window;
@@ -33,8 +34,8 @@ struct WindowInput {
 
 // The game's window: a letterboxed, resizable view of the logical screen whose art is
 // rasterised for the real pixel size, on a worker thread; until the new art is ready the
-// old is stretched. The unchanging front of each frame's drawing (backdrops, squares, signs,
-// panels) is kept composed in one opaque layer, so a frame draws only what moved over it.
+// old is stretched. Where the renderer keeps the window's pixels between frames (the software
+// renderer does), a frame draws again only the parts of the window that changed.
 class Window {
  public:
   // Null, with the reason, when no window can be opened (no display). The pictures of the
@@ -82,21 +83,26 @@ class Window {
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
   void request(const PictureKey& key);
-  SDL_Texture* make_texture(Image image);
+  SDL_Texture* make_texture(Image image, bool backdrop);
   void paint_table();
   SDL_Rect screen_rect() const;
   void install_finished_art();
   void install(const PictureKey& key, Image image);
   const Art& picture(engine::PictureRef picture, int frame);
   const Art& text(engine::Font font, const std::string& text, engine::Rgb color);
-  void draw(const engine::DrawCommand& c);
-  void draw_all(const std::vector<engine::DrawCommand>& commands, size_t from, size_t to);
-  template <class Match>
-  bool layer_uses(Match&& match) const;
-  size_t settle(size_t count, size_t steady);
-  bool layer_holds(const std::vector<engine::DrawCommand>& commands) const;
-  void stretch_layer();
-  void rebuild_layer(const std::vector<engine::DrawCommand>& commands, size_t count);
+  // A command's art and where it is copied to.
+  struct Spot {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+    int texture_w, texture_h;
+  };
+  Spot spot(const engine::DrawCommand& c);
+  static Placement place(const engine::DrawCommand& c, const Spot& s);
+  void draw(const engine::DrawCommand& c, const Spot& s);
+  bool renewed(const engine::DrawCommand& c) const;
+  void draw_whole(const std::vector<engine::DrawCommand>& commands);
+  void draw_parts(const std::vector<engine::DrawCommand>& commands,
+                  const std::vector<SDL_Rect>& parts);
   void clear_textures();
 
   SDL_Window* window_;
@@ -112,21 +118,18 @@ class Window {
   std::map<TextKey, Art> texts_;
   // Art asked of the worker at art_scale_.
   PendingArt pending_;
-  // The layer: the whole output with the first layer_commands_ of a frame drawn on it.
-  SDL_Texture* layer_ = nullptr;
-  std::vector<engine::DrawCommand> layer_commands_;
-  bool layer_stale_ = true;  // art it was drawn with has been replaced
-  bool layer_stretched_ = false;
-  bool resized_ = false;     // since the last frame shown
-  SDL_Rect layer_screen_{};  // where the logical screen lies in it
-  int layer_w_ = 0, layer_h_ = 0;
-  // For each command of the frame shown, the frame it last changed in; counted in frames shown.
-  std::vector<long> changed_in_;
-  long frames_shown_ = 0, whole_change_ = 0;
+  bool keeps_pixels_ = false;  // the renderer's window keeps what was drawn between frames
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   std::vector<engine::DrawCommand> shown_;
-  bool stale_ = true;
+  std::vector<Placement> shown_at_;
+  bool stale_ = true;  // what the window shows must be drawn afresh
+  // Art made afresh since the last frame shown.
+  std::vector<PictureKey> renewed_pictures_;
+  std::vector<TextKey> renewed_texts_;
+  // This frame's, kept to spare allocating them every frame.
+  std::vector<Spot> spots_;
+  std::vector<Placement> placements_;
   std::future<Image> icon_;
   PictureKey icon_picture_;
   std::unique_ptr<RasterWorker> worker_;  // last: it stops before what its jobs refer to
