@@ -157,7 +157,7 @@ TEST(DrawOrder, EqualsAFreshSortThroughLongChurn) {
   auto depth = [&] { return static_cast<int>(pick(5)); };
   for (int frame = 1; frame <= 300; ++frame) {
     for (size_t op = pick(6); op > 0; --op) {
-      std::erase_if(s.made, [](const Entity* e) { return !e->alive(); });  // freed next frame
+      // Those destroyed earlier this frame may come up again: a second destroy does nothing.
       const std::vector<Entity*>& present = s.made;
       switch (present.empty() ? 0 : pick(4)) {
         case 0:
@@ -174,6 +174,7 @@ TEST(DrawOrder, EqualsAFreshSortThroughLongChurn) {
           break;
       }
     }
+    std::erase_if(s.made, [](const Entity* e) { return !e->alive(); });  // freed by the step
     s.world.step();
     ASSERT_EQ(s.drawn(), s.fresh_sort()) << "frame " << frame;
   }
