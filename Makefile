@@ -42,5 +42,5 @@ soak: setup
 	  build-soak/tests/soak/monkey --seed $(SOAK_SEED) --frames $(SOAK_FRAMES)
 
 format:
-	find app engine platform common board numbered classic match frontend tutorial tests bench tools \
+	find app engine platform common board numbered classic match frontend tutorial tests bench tools baked \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

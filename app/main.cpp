@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/world.h"
+#include "baked/start_up_art.h"
 #include "frontend/register.h"
 #include "platform/platform.h"
 
@@ -18,7 +19,8 @@ std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
   if (options.headless) return std::make_unique<platform::HeadlessPlatform>();
   return std::make_unique<platform::SdlPlatform>(
       kIconPicture, kIconFrame,
-      std::vector<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)));
+      std::vector<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)),
+      baked::kStartUpArt);
 }
 
 int run(const app::Options& options) {

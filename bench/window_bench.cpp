@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/world.h"
+#include "baked/start_up_art.h"
 #include "bench/busy_match.h"
 #include "frontend/register.h"
 #include "platform/window.h"
@@ -46,7 +47,8 @@ struct Bench {
     std::string error;
     std::vector<engine::PictureRef> ahead;
     for (const char* name : frontend::kArtAhead) ahead.push_back(world->picture(name));
-    window = platform::Window::open(world->pictures(), world->canvas(), ahead, error);
+    window = platform::Window::open(world->pictures(), world->canvas(), ahead, baked::kStartUpArt,
+                                    error);
     if (!window) {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;

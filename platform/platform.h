@@ -34,8 +34,9 @@ class HeadlessPlatform final : public Platform {
 class SdlPlatform final : public Platform {
  public:
   // The window's icon: a frame of a picture. The pictures named in art_ahead are rasterised,
-  // every frame, as soon as the first frame's are.
-  SdlPlatform(std::string icon_picture, int icon_frame, std::vector<std::string> art_ahead);
+  // every frame, as soon as the first frame's are; the baked frames need not be.
+  SdlPlatform(std::string icon_picture, int icon_frame, std::vector<std::string> art_ahead,
+              BakedArt baked);
   ~SdlPlatform() override;
 
   engine::AudioSink* open_sound() override;
@@ -47,6 +48,7 @@ class SdlPlatform final : public Platform {
   std::string icon_picture_;
   int icon_frame_;
   std::vector<std::string> art_ahead_;
+  BakedArt baked_;
   const engine::World* world_ = nullptr;
   std::unique_ptr<engine::AudioSink> audio_;
   std::unique_ptr<Window> window_;

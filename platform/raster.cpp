@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -127,6 +128,29 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
   lock.unlock();
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
+  return image;
+}
+
+void unpremultiply(Image& image) {
+  std::uint32_t least_alpha = 255;
+  for (std::uint32_t& p : image.pixels) {
+    const std::uint32_t a = p >> 24;
+    least_alpha = std::min(least_alpha, a);
+    if (a == 0 || a == 255) {
+      p = a == 0 ? 0 : p;
+      continue;
+    }
+    const auto div = [a](std::uint32_t v) {
+      return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a);
+    };
+    p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
+  }
+  image.opaque = least_alpha == 255;
+}
+
+Image rasterize_straight(const engine::Picture& picture, int frame, double scale) {
+  Image image = rasterize(picture, frame, scale);
+  unpremultiply(image);
   return image;
 }
 

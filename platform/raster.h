@@ -21,6 +21,13 @@ namespace platform {
 // rendering itself is serialised, as librsvg requires.
 Image rasterize(const engine::Picture& picture, int frame, double scale);
 
+// Premultiplied pixels to straight alpha, as SDL's blending expects; notes whether the image
+// is opaque.
+void unpremultiply(Image& image);
+
+// A picture's frame as the window's textures take it: rasterised, then with straight alpha.
+Image rasterize_straight(const engine::Picture& picture, int frame, double scale);
+
 // Runs rasterising jobs one after another, in the order given, on a thread of its own, so
 // the window keeps drawing meanwhile. Jobs still queued when it is destroyed are dropped.
 class RasterWorker {

@@ -26,24 +26,6 @@ constexpr std::chrono::milliseconds kUploadBudget{8};
 // When more than this share of the screen changes, the whole frame is drawn afresh.
 constexpr double kMostRedrawnInParts = 0.5;
 
-// Premultiplied pixels to straight alpha, as SDL's blending expects.
-void unpremultiply(Image& image) {
-  std::uint32_t least_alpha = 255;
-  for (std::uint32_t& p : image.pixels) {
-    const std::uint32_t a = p >> 24;
-    least_alpha = std::min(least_alpha, a);
-    if (a == 0 || a == 255) {
-      p = a == 0 ? 0 : p;
-      continue;
-    }
-    const auto div = [a](std::uint32_t v) {
-      return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a);
-    };
-    p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
-  }
-  image.opaque = least_alpha == 255;
-}
-
 // SDL tries each video driver in turn, some complaining on the terminal, and ends on one that
 // draws nowhere; so only the drivers of the displays named are tried. False if none is named.
 bool choose_video_driver() {
@@ -64,23 +46,32 @@ bool draws_nowhere() {
 }
 
 std::function<Image()> raster_job(const engine::Picture& picture, int frame, double scale) {
-  return [&picture, frame, scale] {
-    Image image = rasterize(picture, frame, scale);
-    unpremultiply(image);
-    return image;
-  };
+  return [&picture, frame, scale] { return rasterize_straight(picture, frame, scale); };
 }
 
 }  // namespace
 
+Window::BakedFrames Window::index(const engine::PictureTable& pictures, const BakedArt& baked) {
+  BakedFrames frames;
+  for (int i = 0; i < baked.count; ++i) {
+    const BakedFrame& f = baked.frames[i];
+    if (const engine::PictureRef ref = pictures.by_name(f.picture); ref != engine::kNoPicture)
+      frames.emplace(PictureKey{ref, f.frame}, &f);
+  }
+  return frames;
+}
+
+// For one device pixel per logical pixel, the scale the window opens at unless the display
+// scales it: what is baked for it is not rasterised.
 Window::PendingArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
                                       const engine::Canvas& canvas,
-                                      const std::vector<engine::PictureRef>& ahead, double scale) {
+                                      const std::vector<engine::PictureRef>& ahead,
+                                      const BakedFrames& baked) {
   PendingArt pending;
   const auto submit = [&](engine::PictureRef picture, int frame) {
-    if (!pending.count({picture, frame}))
-      pending.emplace(PictureKey{picture, frame},
-                      worker.submit(raster_job(pictures[picture], frame, scale)));
+    const PictureKey key{picture, frame};
+    if (!pending.count(key) && !baked.count(key))
+      pending.emplace(key, worker.submit(raster_job(pictures[picture], frame, 1)));
   };
   for (const engine::DrawCommand& c : canvas.commands())
     if (c.kind != engine::DrawCommand::Kind::text) submit(c.picture, c.frame);
@@ -92,14 +83,13 @@ Window::PendingArt Window::submit_all(RasterWorker& worker, const engine::Pictur
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
                                      const engine::Canvas& first_frame,
                                      const std::vector<engine::PictureRef>& ahead,
-                                     std::string& error) {
-  // Rasterised while the window opens, for one device pixel per logical pixel: the size it
-  // opens at, unless the display scales it.
+                                     const BakedArt& baked, std::string& error) {
   // Art buffers are large and short-lived: each gets pages of its own, given back when it is
   // freed, rather than a share of the heap that would stay with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   auto worker = std::make_unique<RasterWorker>();
-  PendingArt first_art = submit_all(*worker, pictures, first_frame, ahead, 1);
+  BakedFrames baked_frames = index(pictures, baked);
+  PendingArt first_art = submit_all(*worker, pictures, first_frame, ahead, baked_frames);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   prefer_software_rendering_without_a_graphics_device();
   if (!choose_video_driver()) {
@@ -132,14 +122,16 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     return nullptr;
   }
   return std::unique_ptr<Window>(
-      new Window(window, renderer, pictures, std::move(worker), std::move(first_art)));
+      new Window(window, renderer, pictures, std::move(baked_frames), std::move(worker),
+                 std::move(first_art)));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-               std::unique_ptr<RasterWorker> worker, PendingArt first_frame)
+               BakedFrames baked, std::unique_ptr<RasterWorker> worker, PendingArt first_frame)
     : window_(window),
       renderer_(renderer),
       pictures_(pictures),
+      baked_(std::move(baked)),
       texts_raster_(pictures),
       art_scale_(1),
       pending_(std::move(first_frame)),
@@ -260,8 +252,14 @@ WindowInput Window::poll() {
   return input;
 }
 
+const BakedFrame* Window::baked(const PictureKey& key) const {
+  if (art_scale_ != 1) return nullptr;
+  const auto it = baked_.find(key);
+  return it == baked_.end() ? nullptr : it->second;
+}
+
 void Window::request(const PictureKey& key) {
-  if (pending_.count(key)) return;
+  if (pending_.count(key) || baked(key)) return;
   pending_.emplace(key, worker_->submit(raster_job(pictures_[key.first], key.second, art_scale_)));
 }
 
@@ -275,29 +273,38 @@ void Window::prefetch(const engine::Canvas& canvas) {
 
 // An opaque backdrop is kept in the window's own pixel format and copied without blending,
 // which is many times faster in software; its pixels' layout is the same, the alpha unused.
-SDL_Texture* Window::make_texture(Image image, bool backdrop) {
-  if (image.empty()) return nullptr;
+SDL_Texture* Window::make_texture(int width, int height, const std::uint32_t* pixels,
+                                  bool opaque_backdrop) {
   const Uint32 window_format = SDL_GetWindowPixelFormat(window_);
   const bool copied =
-      backdrop && image.opaque &&
+      opaque_backdrop &&
       (window_format == SDL_PIXELFORMAT_RGB888 || window_format == SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, copied ? window_format : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                        SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+                        SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
   SDL_SetTextureBlendMode(t, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
 }
 
-void Window::install(const PictureKey& key, Image image) {
+SDL_Texture* Window::make_texture(const Image& image, bool backdrop) {
+  return image.empty() ? nullptr
+                       : make_texture(image.width, image.height, image.pixels.data(),
+                                      backdrop && image.opaque);
+}
+
+bool Window::backdrop(const PictureKey& key) const {
+  return pictures_[key.first].kind == engine::PictureKind::backdrop;
+}
+
+void Window::install(const PictureKey& key, SDL_Texture* texture) {
   Art& art = pictures_art_[key];
   if (art.texture) {
     SDL_DestroyTexture(art.texture);
     renewed_pictures_.push_back(key);
   }
-  art = {make_texture(std::move(image), pictures_[key.first].kind == engine::PictureKind::backdrop),
-         art_scale_};
+  art = {texture, art_scale_};
 }
 
 void Window::install_finished_art() {
@@ -308,7 +315,7 @@ void Window::install_finished_art() {
       ++it;
       continue;
     }
-    install(it->first, it->second.get());
+    install(it->first, make_texture(it->second.get(), backdrop(it->first)));
     it = pending_.erase(it);
   }
 }
@@ -317,6 +324,10 @@ const Window::Art& Window::picture(engine::PictureRef picture, int frame) {
   const PictureKey key{picture, frame};
   const auto it = pictures_art_.find(key);
   if (it != pictures_art_.end() && it->second.scale == art_scale_) return it->second;
+  if (const BakedFrame* b = baked(key)) {
+    install(key, make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque));
+    return pictures_art_.at(key);
+  }
   if (it != pictures_art_.end()) {
     request(key);
     return it->second;  // stretched until the new art is in
@@ -331,7 +342,7 @@ const Window::Art& Window::picture(engine::PictureRef picture, int frame) {
     image = pending->second.get();
     pending_.erase(pending);
   }
-  install(key, std::move(image));
+  install(key, make_texture(image, backdrop(key)));
   return pictures_art_.at(key);
 }
 
@@ -350,7 +361,7 @@ const Window::Art& Window::text(engine::Font font, const std::string& text, engi
     renewed_texts_.push_back(key);
   }
   Art& art = texts_[key];
-  art = {make_texture(std::move(image), false), art_scale_};
+  art = {make_texture(image, false), art_scale_};
   return art;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/baked_art.h"
 #include "platform/damage.h"
 #include "platform/raster.h"
 
@@ -39,11 +40,12 @@ struct WindowInput {
 class Window {
  public:
   // Null, with the reason, when no window can be opened (no display). The pictures of the
-  // first frame are rasterised while the window opens, then every frame of the pictures ahead.
+  // first frame are rasterised while the window opens, then every frame of the pictures ahead;
+  // while the art is at one pixel per logical pixel, the baked frames are taken as they are.
   static std::unique_ptr<Window> open(const engine::PictureTable& pictures,
                                       const engine::Canvas& first_frame,
                                       const std::vector<engine::PictureRef>& ahead,
-                                      std::string& error);
+                                      const BakedArt& baked, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -71,23 +73,30 @@ class Window {
   };
 
   using PendingArt = std::map<PictureKey, std::future<Image>>;
+  using BakedFrames = std::map<PictureKey, const BakedFrame*>;
 
   Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-         std::unique_ptr<RasterWorker> worker, PendingArt first_frame);
+         BakedFrames baked, std::unique_ptr<RasterWorker> worker, PendingArt first_frame);
+  static BakedFrames index(const engine::PictureTable& pictures, const BakedArt& baked);
   static PendingArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
                                const engine::Canvas& canvas,
-                               const std::vector<engine::PictureRef>& ahead, double scale);
+                               const std::vector<engine::PictureRef>& ahead,
+                               const BakedFrames& baked);
   void install_icon();
   void set_art_scale(double scale);
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
   void request(const PictureKey& key);
-  SDL_Texture* make_texture(Image image, bool backdrop);
+  const BakedFrame* baked(const PictureKey& key) const;
+  SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
+                            bool opaque_backdrop);
+  SDL_Texture* make_texture(const Image& image, bool backdrop);
+  bool backdrop(const PictureKey& key) const;
   void paint_table();
   SDL_Rect screen_rect() const;
   void install_finished_art();
-  void install(const PictureKey& key, Image image);
+  void install(const PictureKey& key, SDL_Texture* texture);
   const Art& picture(engine::PictureRef picture, int frame);
   const Art& text(engine::Font font, const std::string& text, engine::Rgb color);
   // A command's art and where it is copied to.
@@ -108,6 +117,7 @@ class Window {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   const engine::PictureTable& pictures_;
+  const BakedFrames baked_;
   Rasterizer texts_raster_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;

@@ -42,7 +42,7 @@ class RedrawTest : public WindowTest {
     world_->random().fix_seed(5);
     world_->start(frontend::kStartScreen);
     std::string error;
-    window_ = platform::Window::open(world_->pictures(), world_->canvas(), {}, error);
+    window_ = platform::Window::open(world_->pictures(), world_->canvas(), {}, {}, error);
     ASSERT_TRUE(window_) << error;
     renderer_ = SDL_GetRenderer(SDL_GetWindowFromID(1));
     SDL_RendererInfo info{};

@@ -1,0 +1,89 @@
+// The game's window in this process, on a virtual display: at one pixel per logical pixel it
+// shows the baked art as it is, at any other scale what the rasteriser makes.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/world.h"
+#include "frontend/register.h"
+#include "platform/window.h"
+#include "tests/window/fixture.h"
+
+namespace window_testing {
+namespace {
+
+constexpr std::uint32_t kMagenta = 0xFFFF00FF;  // no picture of the game is this
+
+class BakedArtWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    display_ = std::make_unique<VirtualDisplay>();
+    setenv("DISPLAY", display_->name().c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    world_->random().fix_seed(1);
+    world_->start(frontend::kStartScreen);
+  }
+  void TearDown() override {
+    window_.reset();
+    display_.reset();
+    WindowTest::TearDown();
+  }
+
+  void open(const platform::BakedArt& baked, const std::vector<engine::PictureRef>& ahead = {}) {
+    std::string error;
+    window_ = platform::Window::open(world_->pictures(), world_->canvas(), ahead, baked, error);
+    ASSERT_TRUE(window_) << error;
+  }
+  // Presents frames until the window's art is sharp at its size.
+  void present_until_sharp() {
+    for (int i = 0; i < 600; ++i) {
+      window_->poll();
+      window_->present(world_->canvas());
+      if (window_->sharp()) return;
+      window_->pace();
+    }
+    FAIL() << "the art never got sharp";
+  }
+  void resize(int w, int h) {
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), w, h);
+    present_until_sharp();
+  }
+  // The pixel the window shows at a point of its output.
+  std::uint32_t pixel(int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+    std::uint32_t p = 0;
+    const SDL_Rect at{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0)
+        << SDL_GetError();
+    return p;
+  }
+
+  std::unique_ptr<VirtualDisplay> display_;
+  std::unique_ptr<engine::World> world_ = app::make_world();
+  std::unique_ptr<platform::Window> window_;
+};
+
+// A splash baked magenta tells baked pixels from rasterised ones.
+TEST_F(BakedArtWindow, TakesTheBakedFramesAtOnePixelPerLogicalPixelOnly) {
+  const std::vector<std::uint32_t> magenta(
+      static_cast<size_t>(engine::kScreenWidth) * engine::kScreenHeight, kMagenta);
+  const platform::BakedFrame splash{"bg_splash", 0, engine::kScreenWidth, engine::kScreenHeight,
+                                    magenta.data(), true};
+  open({&splash, 1});
+  present_until_sharp();
+  EXPECT_EQ(pixel(2, 2), kMagenta) << "at its opening size";
+
+  resize(1000, 600);
+  EXPECT_NE(pixel(2, 2), kMagenta) << "at 1000 x 600";
+
+  resize(engine::kScreenWidth, engine::kScreenHeight);
+  EXPECT_EQ(pixel(2, 2), kMagenta) << "back at its opening size";
+}
+
+}  // namespace
+}  // namespace window_testing
