@@ -121,9 +121,8 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(
-      new Window(window, renderer, pictures, std::move(baked_frames), std::move(worker),
-                 std::move(first_art)));
+  return std::unique_ptr<Window>(new Window(window, renderer, pictures, std::move(baked_frames),
+                                            std::move(worker), std::move(first_art)));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
@@ -276,9 +275,8 @@ void Window::prefetch(const engine::Canvas& canvas) {
 SDL_Texture* Window::make_texture(int width, int height, const std::uint32_t* pixels,
                                   bool opaque_backdrop) {
   const Uint32 window_format = SDL_GetWindowPixelFormat(window_);
-  const bool copied =
-      opaque_backdrop &&
-      (window_format == SDL_PIXELFORMAT_RGB888 || window_format == SDL_PIXELFORMAT_ARGB8888);
+  const bool copied = opaque_backdrop && (window_format == SDL_PIXELFORMAT_RGB888 ||
+                                          window_format == SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, copied ? window_format : Uint32{SDL_PIXELFORMAT_ARGB8888},
                         SDL_TEXTUREACCESS_STATIC, width, height);
@@ -499,7 +497,11 @@ bool Window::present(const engine::Canvas& canvas) {
   install_finished_art();
   install_icon();
   const std::vector<engine::DrawCommand>& commands = canvas.commands();
-  if (!stale_ && commands == shown_) return false;
+  // Art renewed for the window's size is drawn even when the frame is the same.
+  if (!stale_ && commands == shown_ &&
+      std::none_of(commands.begin(), commands.end(),
+                   [this](const engine::DrawCommand& c) { return renewed(c); }))
+    return false;
   spots_.clear();
   placements_.clear();
   for (const engine::DrawCommand& c : commands) {

@@ -72,8 +72,8 @@ class BakedArtWindow : public WindowTest {
 TEST_F(BakedArtWindow, TakesTheBakedFramesAtOnePixelPerLogicalPixelOnly) {
   const std::vector<std::uint32_t> magenta(
       static_cast<size_t>(engine::kScreenWidth) * engine::kScreenHeight, kMagenta);
-  const platform::BakedFrame splash{"bg_splash", 0, engine::kScreenWidth, engine::kScreenHeight,
-                                    magenta.data(), true};
+  const platform::BakedFrame splash{
+      "bg_splash", 0, engine::kScreenWidth, engine::kScreenHeight, magenta.data(), true};
   open({&splash, 1});
   present_until_sharp();
   EXPECT_EQ(pixel(2, 2), kMagenta) << "at its opening size";
