@@ -42,19 +42,21 @@ void Entity::set_timer(int index, int frames) {
 }
 
 void Entity::slide_to(double target_x, double target_y, double speed) {
+  world_->movers_ += moving() ? 0 : 1;
   sliding_ = true;
   target_x_ = target_x;
   target_y_ = target_y;
   speed_ = speed;
 }
 
-void Entity::destroy() { world_->destroy(*this); }
-
-void Entity::draw_self(Canvas& canvas) const {
-  if (picture == kNoPicture) return;
-  canvas.sprite(picture, frame, static_cast<float>(x), static_cast<float>(y),
-                static_cast<float>(scale), static_cast<float>(alpha));
+void Entity::set_vertical_wrap_speed(double speed) {
+  const bool was_moving = moving();
+  vspeed_ = speed;
+  wrapping_ = speed != 0;
+  world_->movers_ += static_cast<int>(moving()) - static_cast<int>(was_moving);
 }
+
+void Entity::destroy() { world_->destroy(*this); }
 
 bool Entity::covers(double px, double py) const {
   if (picture == kNoPicture) return false;

@@ -57,15 +57,16 @@ class alignas(64) Entity {
   void slide_to(double target_x, double target_y, double speed);
   bool sliding() const { return sliding_; }
   // Vertical motion that wraps around the screen's top and bottom edges.
-  void set_vertical_wrap_speed(double speed) {
-    vspeed_ = speed;
-    wrapping_ = speed != 0;
-  }
+  void set_vertical_wrap_speed(double speed);
   double vertical_speed() const { return vspeed_; }
 
   void destroy();
   // Draws the entity's own picture; the default drawing, and a helper for draw handlers.
-  void draw_self(Canvas& canvas) const;
+  void draw_self(Canvas& canvas) const {
+    if (picture == kNoPicture) return;
+    canvas.sprite(picture, frame, static_cast<float>(x), static_cast<float>(y),
+                  static_cast<float>(scale), static_cast<float>(alpha));
+  }
   // Whether (px, py) lies on the entity's picture, as scaled.
   bool covers(double px, double py) const;
 
@@ -92,6 +93,8 @@ class alignas(64) Entity {
 
  private:
   friend class World;
+  bool moving() const { return sliding_ || wrapping_; }
+
   unsigned running_timers_ = 0;  // bit i: timer i is counting down
   bool active_ = true;
   bool alive_ = true;

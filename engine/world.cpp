@@ -187,7 +187,11 @@ void World::compact() {
   std::erase_if(draw_order_, [](const Drawable& d) { return d.gone(); });
   std::erase_if(joining_draw_order_, [](const Drawable& d) { return d.gone(); });
   for (auto& members : members_) std::erase_if(members, [](Entity* e) { return !e->alive_; });
-  std::erase_if(entities_, [](const auto& e) { return !e->alive_; });
+  std::erase_if(entities_, [this](const auto& e) {
+    if (e->alive_) return false;
+    if (e->moving()) --movers_;
+    return true;
+  });
 }
 
 // --- screens ------------------------------------------------------------------------------
@@ -280,6 +284,8 @@ void World::dispatch_pointer(const InputEvent& event, const std::vector<Entity*>
 }
 
 void World::run_motion() {
+  // Only an arrival runs a handler, so with nothing moving at the start nothing can start.
+  if (movers_ == 0) return;
   constexpr double kScreenH = kScreenHeight;
   for_each_present([&](Entity* e) {
     if (!e->active_) return;
@@ -290,6 +296,7 @@ void World::run_motion() {
         e->x = e->target_x_;
         e->y = e->target_y_;
         e->sliding_ = false;
+        if (!e->wrapping_) --movers_;
         handle([&] { e->on_arrive(); });
       } else {
         e->x += dx / distance * e->speed_;

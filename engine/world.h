@@ -260,7 +260,8 @@ class World {
   std::unordered_map<std::uint64_t, TypeId> type_ids_by_hash_;
   NameMap<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
-  std::vector<std::vector<Entity*>> members_;      // by type, in creation order
+  int movers_ = 0;  // how many of them slide or wrap, so that a still frame skips the motion
+  std::vector<std::vector<Entity*>> members_;  // by type, in creation order
   EntityId next_id_ = 100001;
   std::string screen_;
   std::string pending_screen_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,93 @@ TEST_F(WorldTest, SlideArrivesExactlyOnTargetWithOneArrival) {
   int arrivals = 0;
   for (const auto& line : log) arrivals += line.rfind("arrive", 0) == 0;
   EXPECT_EQ(arrivals, 1);
+}
+
+// Slides back to where it started once, from its arrival handler.
+struct Rebounder : Entity {
+  void on_arrive() override {
+    if (rebounded) return;
+    rebounded = true;
+    slide_to(0, y, 5);
+  }
+  bool rebounded = false;
+};
+
+// A frame with nothing moving skips the motion, so every way motion ends must leave a later
+// slide moving.
+TEST(WorldMotion, ASlideStillAdvancesAfterEveryWayMotionEnds) {
+  constexpr engine::TypeName kRebounder{"rebounder"};
+  auto steps = [](World& w, int n) {
+    for (int i = 0; i < n; ++i) w.step();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(World&)> stop;
+  };
+  const Case kCases[] = {
+      {"arrived",
+       [&](World& w) {
+         w.create(kProbe, 0, 0).slide_to(10, 0, 5);
+         steps(w, 3);
+       }},
+      {"arrived, then destroyed",
+       [&](World& w) {
+         Entity& e = w.create(kProbe, 0, 0);
+         e.slide_to(10, 0, 5);
+         steps(w, 3);
+         e.destroy();
+         w.step();
+       }},
+      {"destroyed while sliding",
+       [&](World& w) {
+         Entity& e = w.create(kProbe, 0, 0);
+         e.slide_to(100, 0, 5);
+         w.step();
+         e.destroy();
+         w.step();
+       }},
+      {"slid back by its arrival handler, then arrived",
+       [&](World& w) {
+         w.create(kRebounder, 0, 0).slide_to(10, 0, 5);
+         steps(w, 6);
+       }},
+      {"wrap changed, then stopped",
+       [&](World& w) {
+         Entity& e = w.create(kProbe, 0, 0);
+         e.set_vertical_wrap_speed(3);
+         e.set_vertical_wrap_speed(-3);
+         w.step();
+         e.set_vertical_wrap_speed(0);
+       }},
+      {"arrived while wrapping, then the wrap stopped",
+       [&](World& w) {
+         Entity& e = w.create(kProbe, 0, 0);
+         e.set_vertical_wrap_speed(1);
+         e.slide_to(10, 0, 5);
+         steps(w, 3);
+         e.set_vertical_wrap_speed(0);
+       }},
+      {"dropped by a screen change",
+       [&](World& w) {
+         w.create(kProbe, 0, 0).slide_to(100, 0, 5);
+         w.create(kProbe, 0, 0).set_vertical_wrap_speed(1);
+         w.queue_goto("second");
+         w.step();
+       }},
+  };
+  for (const Case& c : kCases) {
+    World w{engine::PictureTable::parse(kTable)};
+    w.add_type<Probe>(kProbe, "box", 0);
+    w.add_type<Rebounder>(kRebounder, "box", 0);
+    w.add_screen({"first", "", "", {}});
+    w.add_screen({"second", "", "", {}});
+    w.start("first");
+    c.stop(w);
+    Entity& mover = w.create(kProbe, 0, 200);
+    mover.slide_to(100, 200, 5);
+    w.step();
+    EXPECT_DOUBLE_EQ(mover.x, 5) << c.name;
+  }
 }
 
 TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovingOff) {
