@@ -183,6 +183,20 @@ TEST(WorldMotion, ASlideStillAdvancesAfterEveryWayMotionEnds) {
   auto steps = [](World& w, int n) {
     for (int i = 0; i < n; ++i) w.step();
   };
+  auto slider = [](World& w, double to_x) -> Entity& {
+    Entity& e = w.create(kProbe, 0, 0);
+    e.slide_to(to_x, 0, 5);
+    return e;
+  };
+  // Destroyed three frames into a slide: arrived by then if it went to 10, still going to 100.
+  auto destroyed_sliding_to = [&](double to_x) {
+    return [&, to_x](World& w) {
+      Entity& e = slider(w, to_x);
+      steps(w, 3);
+      e.destroy();
+      w.step();
+    };
+  };
   struct Case {
     const char* name;
     std::function<void(World&)> stop;
@@ -190,25 +204,11 @@ TEST(WorldMotion, ASlideStillAdvancesAfterEveryWayMotionEnds) {
   const Case kCases[] = {
       {"arrived",
        [&](World& w) {
-         w.create(kProbe, 0, 0).slide_to(10, 0, 5);
+         slider(w, 10);
          steps(w, 3);
        }},
-      {"arrived, then destroyed",
-       [&](World& w) {
-         Entity& e = w.create(kProbe, 0, 0);
-         e.slide_to(10, 0, 5);
-         steps(w, 3);
-         e.destroy();
-         w.step();
-       }},
-      {"destroyed while sliding",
-       [&](World& w) {
-         Entity& e = w.create(kProbe, 0, 0);
-         e.slide_to(100, 0, 5);
-         w.step();
-         e.destroy();
-         w.step();
-       }},
+      {"arrived, then destroyed", destroyed_sliding_to(10)},
+      {"destroyed while sliding", destroyed_sliding_to(100)},
       {"slid back by its arrival handler, then arrived",
        [&](World& w) {
          w.create(kRebounder, 0, 0).slide_to(10, 0, 5);
@@ -224,15 +224,14 @@ TEST(WorldMotion, ASlideStillAdvancesAfterEveryWayMotionEnds) {
        }},
       {"arrived while wrapping, then the wrap stopped",
        [&](World& w) {
-         Entity& e = w.create(kProbe, 0, 0);
+         Entity& e = slider(w, 10);
          e.set_vertical_wrap_speed(1);
-         e.slide_to(10, 0, 5);
          steps(w, 3);
          e.set_vertical_wrap_speed(0);
        }},
       {"dropped by a screen change",
        [&](World& w) {
-         w.create(kProbe, 0, 0).slide_to(100, 0, 5);
+         slider(w, 100);
          w.create(kProbe, 0, 0).set_vertical_wrap_speed(1);
          w.queue_goto("second");
          w.step();
@@ -246,8 +245,7 @@ TEST(WorldMotion, ASlideStillAdvancesAfterEveryWayMotionEnds) {
     w.add_screen({"second", "", "", {}});
     w.start("first");
     c.stop(w);
-    Entity& mover = w.create(kProbe, 0, 200);
-    mover.slide_to(100, 200, 5);
+    Entity& mover = slider(w, 100);
     w.step();
     EXPECT_DOUBLE_EQ(mover.x, 5) << c.name;
   }
