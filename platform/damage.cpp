@@ -18,10 +18,10 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 // Marks the commands of each frame that are not in the longest run of commands both frames
 // draw in the same order: what went from `before`, what came in `now`.
 void mark_changes(const std::vector<engine::DrawCommand>& before,
-                  const std::vector<engine::DrawCommand>& now, const Renewed& renewed,
-                  std::vector<bool>& gone, std::vector<bool>& came) {
-  const auto same = [&](const engine::DrawCommand& a, const engine::DrawCommand& b) {
-    return a == b && !renewed(b);
+                  const std::vector<engine::DrawCommand>& now, std::vector<bool>& gone,
+                  std::vector<bool>& came) {
+  const auto same = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
+    return a == b;
   };
   gone.assign(before.size(), false);
   came.assign(now.size(), false);
@@ -95,9 +95,9 @@ bool hold_whole(std::vector<SDL_Rect>& rects, const std::vector<Placement>& now_
 std::vector<SDL_Rect> damage(const std::vector<engine::DrawCommand>& before,
                              const std::vector<Placement>& before_at,
                              const std::vector<engine::DrawCommand>& now,
-                             const std::vector<Placement>& now_at, const Renewed& renewed) {
+                             const std::vector<Placement>& now_at) {
   std::vector<bool> gone, came;
-  mark_changes(before, now, renewed, gone, came);
+  mark_changes(before, now, gone, came);
   std::vector<SDL_Rect> rects;
   const auto add = [&rects](const SDL_Rect& r) {
     if (r.w > 0 && r.h > 0) rects.push_back(r);

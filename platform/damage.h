@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL_rect.h>
 
-#include <functional>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -17,17 +16,14 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
-// Whether a command's art has been made afresh since the last frame, so that it is drawn again.
-using Renewed = std::function<bool(const engine::DrawCommand&)>;
-
 // The parts of the window to draw again so that where it showed `before` it shows `now`: the
-// places of whatever went, came, changed its place in the drawing order or has new art, each
-// grown to hold whole any command of `now` that cannot be drawn in part. Overlapping parts are
-// merged. Empty when the two frames draw the same.
+// places of whatever went, came or changed its place in the drawing order, each grown to hold
+// whole any command of `now` that cannot be drawn in part. Overlapping parts are merged. Empty
+// when the two frames draw the same.
 std::vector<SDL_Rect> damage(const std::vector<engine::DrawCommand>& before,
                              const std::vector<Placement>& before_at,
                              const std::vector<engine::DrawCommand>& now,
-                             const std::vector<Placement>& now_at, const Renewed& renewed);
+                             const std::vector<Placement>& now_at);
 
 // The number of pixels the rectangles cover, counting overlaps twice.
 long area(const std::vector<SDL_Rect>& rects);

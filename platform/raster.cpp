@@ -95,20 +95,34 @@ Image Rasterizer::render_picture(engine::PictureRef ref, int frame) const {
   return rasterize(pictures_[ref], frame, scale_);
 }
 
+PixelSize raster_size(const engine::Picture& picture, double scale) {
+  return {std::max(1, static_cast<int>(std::lround(picture.width * scale))),
+          std::max(1, static_cast<int>(std::lround(picture.height * scale)))};
+}
+
 Image rasterize(const engine::Picture& picture, int frame, double scale) {
+  const PixelSize size = raster_size(picture, scale);
+  // Drawn straight into the image's pixels, so large art is never held twice; cairo's rows of
+  // this format are packed.
+  Image image{size.width, size.height,
+              std::vector<std::uint32_t>(static_cast<size_t>(size.width) *
+                                         static_cast<size_t>(size.height))};
+  rasterize_into(picture, frame, scale, image.pixels.data(), size.width * 4);
+  return image;
+}
+
+void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
+                    int pitch) {
   const std::string_view source = assets::file("svg/" + picture.file);
   if (source.empty()) throw std::runtime_error("missing picture file " + picture.file);
   const int frame_index = frame >= 0 && frame < picture.frames ? frame : 0;
   const std::string svg =
       engine::PictureTable::instantiate(picture, frame_index, std::string(source));
 
-  const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
-  // Drawn straight into the image's pixels, cleared to transparent, so large art is never held
-  // twice; cairo's rows of this format are packed.
-  Image image{w, h, std::vector<std::uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h))};
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  const PixelSize size = raster_size(picture, scale);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                          CAIRO_FORMAT_ARGB32, size.width, size.height, pitch);
   std::unique_lock lock(librsvg_lock);
   GError* error = nullptr;
   RsvgHandle* handle =
@@ -121,31 +135,39 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
     throw std::runtime_error("bad picture file " + picture.file + ": " + why);
   }
   cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  const RsvgRectangle viewport{0, 0, static_cast<double>(size.width),
+                               static_cast<double>(size.height)};
   rsvg_handle_render_document(handle, cr, &viewport, nullptr);
   cairo_destroy(cr);
   g_object_unref(handle);
   lock.unlock();
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
-  return image;
+}
+
+bool unpremultiply(std::uint32_t* pixels, int width, int height, int pitch) {
+  std::uint32_t least_alpha = 255;
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+    for (std::uint32_t* p = row; p != row + width; ++p) {
+      const std::uint32_t a = *p >> 24;
+      least_alpha = std::min(least_alpha, a);
+      if (a == 0 || a == 255) {
+        *p = a == 0 ? 0 : *p;
+        continue;
+      }
+      const auto div = [a](std::uint32_t v) {
+        return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a);
+      };
+      *p = (a << 24) | (div((*p >> 16) & 0xFF) << 16) | (div((*p >> 8) & 0xFF) << 8) |
+           div(*p & 0xFF);
+    }
+  }
+  return least_alpha == 255;
 }
 
 void unpremultiply(Image& image) {
-  std::uint32_t least_alpha = 255;
-  for (std::uint32_t& p : image.pixels) {
-    const std::uint32_t a = p >> 24;
-    least_alpha = std::min(least_alpha, a);
-    if (a == 0 || a == 255) {
-      p = a == 0 ? 0 : p;
-      continue;
-    }
-    const auto div = [a](std::uint32_t v) {
-      return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a);
-    };
-    p = (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
-  }
-  image.opaque = least_alpha == 255;
+  image.opaque = unpremultiply(image.pixels.data(), image.width, image.height, image.width * 4);
 }
 
 Image rasterize_straight(const engine::Picture& picture, int frame, double scale) {
@@ -166,15 +188,12 @@ RasterWorker::~RasterWorker() {
   thread_.join();
 }
 
-std::future<Image> RasterWorker::submit(std::function<Image()> job) {
-  std::packaged_task<Image()> task(std::move(job));
-  std::future<Image> result = task.get_future();
+void RasterWorker::enqueue(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(task));
+    jobs_.push_back(std::move(job));
   }
   wake_.notify_one();
-  return result;
 }
 
 void RasterWorker::drop_queued() {
@@ -184,7 +203,7 @@ void RasterWorker::drop_queued() {
 
 void RasterWorker::run() {
   for (;;) {
-    std::packaged_task<Image()> task;
+    std::function<void()> task;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

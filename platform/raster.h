@@ -21,9 +21,22 @@ namespace platform {
 // rendering itself is serialised, as librsvg requires.
 Image rasterize(const engine::Picture& picture, int frame, double scale);
 
+// The size in pixels of a picture rasterised at `scale`.
+struct PixelSize {
+  int width, height;
+};
+PixelSize raster_size(const engine::Picture& picture, double scale);
+
+// The same as rasterize, drawn into pixels someone else holds: raster_size's rows of 32-bit
+// premultiplied ARGB, `pitch` bytes apart, cleared to transparent.
+void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
+                    int pitch);
+
 // Premultiplied pixels to straight alpha, as SDL's blending expects; notes whether the image
 // is opaque.
 void unpremultiply(Image& image);
+// The same for rows `pitch` bytes apart; true if every pixel is opaque.
+bool unpremultiply(std::uint32_t* pixels, int width, int height, int pitch);
 
 // A picture's frame as the window's textures take it: rasterised, then with straight alpha.
 Image rasterize_straight(const engine::Picture& picture, int frame, double scale);
@@ -37,16 +50,24 @@ class RasterWorker {
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
 
-  std::future<Image> submit(std::function<Image()> job);
+  template <class Job>
+  auto submit(Job job) -> std::future<decltype(job())> {
+    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+    auto result = task->get_future();
+    enqueue([task] { (*task)(); });
+    return result;
+  }
   // Drops the jobs not yet started; their futures are left without a result.
   void drop_queued();
 
  private:
   void run();
+  void enqueue(std::function<void()> job);
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<Image()>> jobs_;
+  // A job dropped unrun leaves its future without a result.
+  std::deque<std::function<void()>> jobs_;
   bool stopping_ = false;
   std::thread thread_;
 };

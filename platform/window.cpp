@@ -17,12 +17,9 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMaxTextTextures = 256;
 constexpr int kOwnPagesFrom = 1 << 20;  // bytes
 constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
-// Finished art is uploaded until this much of a frame has gone; the rest waits a frame.
-constexpr std::chrono::milliseconds kUploadBudget{8};
 // When more than this share of the screen changes, the whole frame is drawn afresh.
 constexpr double kMostRedrawnInParts = 0.5;
 
@@ -51,8 +48,8 @@ std::function<Image()> raster_job(const engine::Picture& picture, int frame, dou
 
 }  // namespace
 
-Window::BakedFrames Window::index(const engine::PictureTable& pictures, const BakedArt& baked) {
-  BakedFrames frames;
+ArtStore::BakedFrames Window::index(const engine::PictureTable& pictures, const BakedArt& baked) {
+  ArtStore::BakedFrames frames;
   for (int i = 0; i < baked.count; ++i) {
     const BakedFrame& f = baked.frames[i];
     if (const engine::PictureRef ref = pictures.by_name(f.picture); ref != engine::kNoPicture)
@@ -63,11 +60,11 @@ Window::BakedFrames Window::index(const engine::PictureTable& pictures, const Ba
 
 // For one device pixel per logical pixel, the scale the window opens at unless the display
 // scales it: what is baked for it is not rasterised.
-Window::PendingArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
+ArtStore::FirstArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
                                       const engine::Canvas& canvas,
                                       const std::vector<engine::PictureRef>& ahead,
-                                      const BakedFrames& baked) {
-  PendingArt pending;
+                                      const ArtStore::BakedFrames& baked) {
+  ArtStore::FirstArt pending;
   const auto submit = [&](engine::PictureRef picture, int frame) {
     const PictureKey key{picture, frame};
     if (!pending.count(key) && !baked.count(key))
@@ -88,8 +85,8 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   // freed, rather than a share of the heap that would stay with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   auto worker = std::make_unique<RasterWorker>();
-  BakedFrames baked_frames = index(pictures, baked);
-  PendingArt first_art = submit_all(*worker, pictures, first_frame, ahead, baked_frames);
+  ArtStore::BakedFrames baked_frames = index(pictures, baked);
+  ArtStore::FirstArt first_art = submit_all(*worker, pictures, first_frame, ahead, baked_frames);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   prefer_software_rendering_without_a_graphics_device();
   if (!choose_video_driver()) {
@@ -126,34 +123,28 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-               BakedFrames baked, std::unique_ptr<RasterWorker> worker, PendingArt first_frame)
+               ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
+               ArtStore::FirstArt first_art)
     : window_(window),
       renderer_(renderer),
       pictures_(pictures),
-      baked_(std::move(baked)),
-      texts_raster_(pictures),
-      art_scale_(1),
-      pending_(std::move(first_frame)),
-      worker_(std::move(worker)) {
+      worker_(std::move(worker)),
+      art_(std::make_unique<ArtStore>(renderer, pictures, std::move(baked), *worker_,
+                                      std::move(first_art))) {
   SDL_RendererInfo info{};
   keeps_pixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   update_view();
 }
 
+// The worker stops first: its jobs draw into the art's textures.
 Window::~Window() {
   worker_.reset();
-  clear_textures();
+  art_.reset();
+  if (preview_) SDL_DestroyTexture(preview_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-void Window::clear_textures() {
-  for (auto& [key, art] : pictures_art_) SDL_DestroyTexture(art.texture);
-  for (auto& [key, art] : texts_) SDL_DestroyTexture(art.texture);
-  pictures_art_.clear();
-  texts_.clear();
 }
 
 // Fits the logical screen into the real pixels, centred. Art is rasterised afresh for the new
@@ -172,19 +163,9 @@ void Window::update_view() {
     frames_since_resize_ = 0;
     stale_ = true;
   }
-  const bool first_view = pictures_art_.empty() && texts_.empty();
-  if (scale_ != art_scale_ && (first_view || ++frames_since_resize_ >= kFramesBeforeRerasterising))
-    set_art_scale(scale_);
-}
-
-// Art for the old scale still queued is of no use now; what is shown is asked for again as it
-// is drawn.
-void Window::set_art_scale(double scale) {
-  worker_->drop_queued();
-  pending_.clear();
-  stale_ = true;
-  art_scale_ = scale;
-  texts_raster_.set_pixel_scale(scale);
+  if (scale_ != art_->view_scale() &&
+      (on_window_.commands.empty() || ++frames_since_resize_ >= kFramesBeforeRerasterising))
+    art_->aim(scale_);
 }
 
 void Window::to_logical(double window_x, double window_y, double& x, double& y) const {
@@ -251,129 +232,7 @@ WindowInput Window::poll() {
   return input;
 }
 
-const BakedFrame* Window::baked(const PictureKey& key) const {
-  if (art_scale_ != 1) return nullptr;
-  const auto it = baked_.find(key);
-  return it == baked_.end() ? nullptr : it->second;
-}
-
-void Window::request(const PictureKey& key) {
-  if (pending_.count(key) || baked(key)) return;
-  pending_.emplace(key, worker_->submit(raster_job(pictures_[key.first], key.second, art_scale_)));
-}
-
-void Window::prefetch(const engine::Canvas& canvas) {
-  for (const engine::DrawCommand& c : canvas.commands()) {
-    if (c.kind == engine::DrawCommand::Kind::text) continue;
-    const auto it = pictures_art_.find({c.picture, c.frame});
-    if (it == pictures_art_.end() || it->second.scale != art_scale_) request({c.picture, c.frame});
-  }
-}
-
-// An opaque backdrop is kept in the window's own pixel format and copied without blending,
-// which is many times faster in software; its pixels' layout is the same, the alpha unused.
-SDL_Texture* Window::make_texture(int width, int height, const std::uint32_t* pixels,
-                                  bool opaque_backdrop) {
-  const Uint32 window_format = SDL_GetWindowPixelFormat(window_);
-  const bool copied = opaque_backdrop && (window_format == SDL_PIXELFORMAT_RGB888 ||
-                                          window_format == SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, copied ? window_format : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                        SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-  SDL_SetTextureBlendMode(t, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return t;
-}
-
-SDL_Texture* Window::make_texture(const Image& image, bool backdrop) {
-  return image.empty() ? nullptr
-                       : make_texture(image.width, image.height, image.pixels.data(),
-                                      backdrop && image.opaque);
-}
-
-bool Window::backdrop(const PictureKey& key) const {
-  return pictures_[key.first].kind == engine::PictureKind::backdrop;
-}
-
-void Window::install(const PictureKey& key, SDL_Texture* texture) {
-  Art& art = pictures_art_[key];
-  if (art.texture) {
-    SDL_DestroyTexture(art.texture);
-    renewed_pictures_.push_back(key);
-  }
-  art = {texture, art_scale_};
-}
-
-void Window::install_finished_art() {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (std::chrono::steady_clock::now() - start > kUploadBudget) return;
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
-    }
-    install(it->first, make_texture(it->second.get(), backdrop(it->first)));
-    it = pending_.erase(it);
-  }
-}
-
-const Window::Art& Window::picture(engine::PictureRef picture, int frame) {
-  const PictureKey key{picture, frame};
-  const auto it = pictures_art_.find(key);
-  if (it != pictures_art_.end() && it->second.scale == art_scale_) return it->second;
-  if (const BakedFrame* b = baked(key)) {
-    install(key, make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque));
-    return pictures_art_.at(key);
-  }
-  if (it != pictures_art_.end()) {
-    request(key);
-    return it->second;  // stretched until the new art is in
-  }
-  // Nothing to show meanwhile: what is on its way is waited for, the rest made here and now
-  // rather than behind the worker's queue.
-  const auto pending = pending_.find(key);
-  Image image;
-  if (pending == pending_.end()) {
-    image = raster_job(pictures_[picture], frame, art_scale_)();
-  } else {
-    image = pending->second.get();
-    pending_.erase(pending);
-  }
-  install(key, make_texture(image, backdrop(key)));
-  return pictures_art_.at(key);
-}
-
-const Window::Art& Window::text(engine::Font font, const std::string& text, engine::Rgb color) {
-  const TextKey key{font, text, color};
-  auto it = texts_.find(key);
-  if (it != texts_.end() && it->second.scale == art_scale_) return it->second;
-  if (it == texts_.end() && texts_.size() >= kMaxTextTextures) {
-    for (auto& [k, art] : texts_) SDL_DestroyTexture(art.texture);
-    texts_.clear();
-  }
-  Image image = texts_raster_.render_text(font, text, color);
-  unpremultiply(image);
-  if (it != texts_.end()) {
-    SDL_DestroyTexture(it->second.texture);
-    renewed_texts_.push_back(key);
-  }
-  Art& art = texts_[key];
-  art = {make_texture(image, false), art_scale_};
-  return art;
-}
-
-bool Window::sharp() const {
-  if (art_scale_ != scale_ || !pending_.empty()) return false;
-  return std::all_of(shown_.begin(), shown_.end(), [this](const engine::DrawCommand& c) {
-    if (c.kind == engine::DrawCommand::Kind::text) {
-      const auto it = texts_.find({c.font, c.text, c.color});
-      return it != texts_.end() && it->second.scale == scale_;
-    }
-    const auto it = pictures_art_.find({c.picture, c.frame});
-    return it != pictures_art_.end() && it->second.scale == scale_;
-  });
-}
+bool Window::sharp() const { return art_->view_scale() == scale_; }
 
 // --- drawing ------------------------------------------------------------------------------
 
@@ -389,36 +248,36 @@ SDL_Rect Window::screen_rect() const {
           static_cast<int>(std::lround(engine::kScreenHeight * scale_))};
 }
 
-// Where a command's art lands, at the window's scale; art made for another scale is stretched
-// until art for this one is ready.
-Window::Spot Window::spot(const engine::DrawCommand& c) {
+Window::View Window::window_view() const { return {scale_, offset_x_, offset_y_, screen_rect()}; }
+
+// Where a command's art lands in the pixels drawn into.
+Window::Spot Window::spot(const engine::DrawCommand& c, const View& view) {
   using Kind = engine::DrawCommand::Kind;
-  const Art& art =
-      c.kind == Kind::text ? text(c.font, c.text, c.color) : picture(c.picture, c.frame);
-  Spot s{art.texture, {}, 0, 0};
+  Spot s{c.kind == Kind::text ? art_->text(c.font, c.text, c.color)
+                              : art_->picture({c.picture, c.frame}),
+         {},
+         0,
+         0};
   if (!s.texture) return s;
   SDL_QueryTexture(s.texture, nullptr, nullptr, &s.texture_w, &s.texture_h);
+  const auto tw = static_cast<float>(s.texture_w), th = static_cast<float>(s.texture_h);
   if (c.kind == Kind::backdrop) {
-    const SDL_Rect screen = screen_rect();
-    s.dst = {static_cast<float>(screen.x), static_cast<float>(screen.y),
-             static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    s.dst = {static_cast<float>(view.screen.x), static_cast<float>(view.screen.y),
+             static_cast<float>(view.screen.w), static_cast<float>(view.screen.h)};
     return s;
   }
-  const double stretch = scale_ / art.scale;
-  const double tw = s.texture_w * stretch, th = s.texture_h * stretch;
   if (c.kind == Kind::text) {
-    const double x = offset_x_ + c.x * scale_;
+    const double x = view.offset_x + c.x * view.scale;
     const double left = c.align == engine::Align::left    ? x
                         : c.align == engine::Align::right ? x - tw
                                                           : x - tw / 2;
     s.dst = {static_cast<float>(std::round(left)),
-             static_cast<float>(std::round(offset_y_ + c.y * scale_)), static_cast<float>(tw),
-             static_cast<float>(th)};
+             static_cast<float>(std::round(view.offset_y + c.y * view.scale)), tw, th};
     return s;
   }
-  const float w = static_cast<float>(tw) * c.scale, h = static_cast<float>(th) * c.scale;
-  s.dst = {static_cast<float>(offset_x_ + c.x * scale_) - w / 2,
-           static_cast<float>(offset_y_ + c.y * scale_) - h / 2, w, h};
+  const float w = tw * c.scale, h = th * c.scale;
+  s.dst = {static_cast<float>(view.offset_x + c.x * view.scale) - w / 2,
+           static_cast<float>(view.offset_y + c.y * view.scale) - h / 2, w, h};
   return s;
 }
 
@@ -458,29 +317,19 @@ void Window::draw(const engine::DrawCommand& c, const Spot& s) {
     SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, -c.angle, nullptr, SDL_FLIP_NONE);
 }
 
-bool Window::renewed(const engine::DrawCommand& c) const {
-  if (c.kind == engine::DrawCommand::Kind::text)
-    return std::find(renewed_texts_.begin(), renewed_texts_.end(),
-                     TextKey{c.font, c.text, c.color}) != renewed_texts_.end();
-  return std::find(renewed_pictures_.begin(), renewed_pictures_.end(),
-                   PictureKey{c.picture, c.frame}) != renewed_pictures_.end();
-}
-
-void Window::draw_whole(const std::vector<engine::DrawCommand>& commands) {
+void Window::draw_whole(const std::vector<engine::DrawCommand>& commands, const View& view) {
   paint_table();
-  const SDL_Rect screen = screen_rect();
-  SDL_RenderSetClipRect(renderer_, &screen);
+  SDL_RenderSetClipRect(renderer_, &view.screen);
   for (size_t i = 0; i < commands.size(); ++i) draw(commands[i], spots_[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Each part is drawn afresh from the table up, with every command that reaches into it.
-void Window::draw_parts(const std::vector<engine::DrawCommand>& commands,
+void Window::draw_parts(const std::vector<engine::DrawCommand>& commands, const View& view,
                         const std::vector<SDL_Rect>& parts) {
-  const SDL_Rect screen = screen_rect();
   for (const SDL_Rect& part : parts) {
     SDL_Rect clip;
-    if (!SDL_IntersectRect(&part, &screen, &clip)) continue;
+    if (!SDL_IntersectRect(&part, &view.screen, &clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
@@ -491,38 +340,73 @@ void Window::draw_parts(const std::vector<engine::DrawCommand>& commands,
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Where the window keeps its pixels from frame to frame, only the parts that changed are drawn.
-bool Window::present(const engine::Canvas& canvas) {
-  update_view();
-  install_finished_art();
-  install_icon();
-  const std::vector<engine::DrawCommand>& commands = canvas.commands();
-  // Art renewed for the window's size is drawn even when the frame is the same.
-  if (!stale_ && commands == shown_ &&
-      std::none_of(commands.begin(), commands.end(),
-                   [this](const engine::DrawCommand& c) { return renewed(c); }))
-    return false;
+// Draws a frame into the present target; where it keeps its pixels from frame to frame, only
+// the parts that changed since what it shows.
+void Window::compose(const std::vector<engine::DrawCommand>& commands, const View& view,
+                     Shown& shown, bool keeps_pixels) {
   spots_.clear();
   placements_.clear();
   for (const engine::DrawCommand& c : commands) {
-    spots_.push_back(spot(c));
+    spots_.push_back(spot(c, view));
     placements_.push_back(place(c, spots_.back()));
   }
-  std::vector<SDL_Rect> parts;
-  if (keeps_pixels_ && !stale_)
-    parts = damage(shown_, shown_at_, commands, placements_,
-                   [this](const engine::DrawCommand& c) { return renewed(c); });
-  if (keeps_pixels_ && !stale_ &&
-      static_cast<double>(area(parts)) <=
-          kMostRedrawnInParts * static_cast<double>(output_w_) * output_h_)
-    draw_parts(commands, parts);
+  const bool in_parts = keeps_pixels && shown.valid;
+  const std::vector<SDL_Rect> parts =
+      in_parts ? damage(shown.commands, shown.placements, commands, placements_)
+               : std::vector<SDL_Rect>{};
+  if (in_parts && static_cast<double>(area(parts)) <=
+                      kMostRedrawnInParts * view.screen.w * static_cast<double>(view.screen.h))
+    draw_parts(commands, view, parts);
   else
-    draw_whole(commands);
+    draw_whole(commands, view);
+  shown.commands = commands;
+  shown.placements.swap(placements_);
+  shown.valid = true;
+}
+
+// The screen at the art's own size, made once into a picture kept between frames, then
+// stretched over the window in one copy.
+void Window::show_preview(const std::vector<engine::DrawCommand>& commands) {
+  const double scale = art_->view_scale();
+  const int w = static_cast<int>(std::lround(engine::kScreenWidth * scale));
+  const int h = static_cast<int>(std::lround(engine::kScreenHeight * scale));
+  if (!preview_ || preview_w_ != w || preview_h_ != h) {
+    if (preview_) SDL_DestroyTexture(preview_);
+    preview_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
+                                 SDL_TEXTUREACCESS_TARGET, w, h);
+    if (preview_) SDL_SetTextureBlendMode(preview_, SDL_BLENDMODE_NONE);
+    preview_w_ = w;
+    preview_h_ = h;
+    on_preview_.valid = false;
+  }
+  if (preview_ && SDL_SetRenderTarget(renderer_, preview_) == 0) {
+    compose(commands, {scale, 0, 0, {0, 0, w, h}}, on_preview_, true);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  paint_table();
+  const SDL_Rect screen = screen_rect();
+  if (preview_) SDL_RenderCopy(renderer_, preview_, nullptr, &screen);
+}
+
+bool Window::present(const engine::Canvas& canvas) {
+  update_view();
+  const std::vector<engine::DrawCommand>& commands = canvas.commands();
+  if (art_->advance(commands)) stale_ = true;
+  install_icon();
+  if (!stale_ && commands == on_window_.commands) return false;
+  if (stale_) on_window_.valid = false;
+  if (art_->view_scale() == scale_) {
+    if (preview_) {
+      SDL_DestroyTexture(preview_);
+      preview_ = nullptr;
+    }
+    compose(commands, window_view(), on_window_, keeps_pixels_);
+  } else {
+    show_preview(commands);
+    on_window_.commands = commands;
+    on_window_.valid = false;
+  }
   stale_ = false;
-  renewed_pictures_.clear();
-  renewed_texts_.clear();
-  shown_ = commands;
-  shown_at_.swap(placements_);
   SDL_RenderPresent(renderer_);
   return true;
 }

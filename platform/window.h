@@ -11,6 +11,7 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/art_store.h"
 #include "platform/baked_art.h"
 #include "platform/damage.h"
 #include "platform/raster.h"
@@ -53,8 +54,6 @@ class Window {
   WindowInput poll();
   // Shows a frame; one identical to what is on screen costs nothing. True if it drew.
   bool present(const engine::Canvas& canvas);
-  // Rasterises a frame's pictures in the background, so they are ready when first drawn.
-  void prefetch(const engine::Canvas& canvas);
   // True once every picture shown is rasterised for the window's present size.
   bool sharp() const;
   // The window's icon: a picture's frame, drawn square at the icon size on the worker and set
@@ -64,85 +63,74 @@ class Window {
   void pace();
 
  private:
-  using PictureKey = std::pair<engine::PictureRef, int>;
-  using TextKey = std::tuple<engine::Font, std::string, engine::Rgb>;
-  // A texture and the pixel scale it was rasterised for.
-  struct Art {
-    SDL_Texture* texture = nullptr;
-    double scale = 0;
+  using PictureKey = ArtStore::PictureKey;
+
+  // Where the logical screen goes in the pixels drawn into, and at what scale.
+  struct View {
+    double scale, offset_x, offset_y;
+    SDL_Rect screen;
   };
-
-  using PendingArt = std::map<PictureKey, std::future<Image>>;
-  using BakedFrames = std::map<PictureKey, const BakedFrame*>;
-
-  Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-         BakedFrames baked, std::unique_ptr<RasterWorker> worker, PendingArt first_frame);
-  static BakedFrames index(const engine::PictureTable& pictures, const BakedArt& baked);
-  static PendingArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
-                               const engine::Canvas& canvas,
-                               const std::vector<engine::PictureRef>& ahead,
-                               const BakedFrames& baked);
-  void install_icon();
-  void set_art_scale(double scale);
-  void update_view();
-  void to_logical(double window_x, double window_y, double& x, double& y) const;
-  void toggle_fullscreen();
-  void request(const PictureKey& key);
-  const BakedFrame* baked(const PictureKey& key) const;
-  SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
-                            bool opaque_backdrop);
-  SDL_Texture* make_texture(const Image& image, bool backdrop);
-  bool backdrop(const PictureKey& key) const;
-  void paint_table();
-  SDL_Rect screen_rect() const;
-  void install_finished_art();
-  void install(const PictureKey& key, SDL_Texture* texture);
-  const Art& picture(engine::PictureRef picture, int frame);
-  const Art& text(engine::Font font, const std::string& text, engine::Rgb color);
+  // What a surface drawn into shows, so a frame draws again only what changed on it.
+  struct Shown {
+    std::vector<engine::DrawCommand> commands;
+    std::vector<Placement> placements;
+    bool valid = false;
+  };
   // A command's art and where it is copied to.
   struct Spot {
     SDL_Texture* texture;
     SDL_FRect dst;
     int texture_w, texture_h;
   };
-  Spot spot(const engine::DrawCommand& c);
+
+  Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
+         ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
+         ArtStore::FirstArt first_art);
+  static ArtStore::BakedFrames index(const engine::PictureTable& pictures, const BakedArt& baked);
+  static ArtStore::FirstArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
+                                       const engine::Canvas& canvas,
+                                       const std::vector<engine::PictureRef>& ahead,
+                                       const ArtStore::BakedFrames& baked);
+  void install_icon();
+  void update_view();
+  void to_logical(double window_x, double window_y, double& x, double& y) const;
+  void toggle_fullscreen();
+  void paint_table();
+  SDL_Rect screen_rect() const;
+  View window_view() const;
+  Spot spot(const engine::DrawCommand& c, const View& view);
   static Placement place(const engine::DrawCommand& c, const Spot& s);
   void draw(const engine::DrawCommand& c, const Spot& s);
-  bool renewed(const engine::DrawCommand& c) const;
-  void draw_whole(const std::vector<engine::DrawCommand>& commands);
-  void draw_parts(const std::vector<engine::DrawCommand>& commands,
+  void compose(const std::vector<engine::DrawCommand>& commands, const View& view, Shown& shown,
+               bool keeps_pixels);
+  void draw_whole(const std::vector<engine::DrawCommand>& commands, const View& view);
+  void draw_parts(const std::vector<engine::DrawCommand>& commands, const View& view,
                   const std::vector<SDL_Rect>& parts);
-  void clear_textures();
+  void show_preview(const std::vector<engine::DrawCommand>& commands);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   const engine::PictureTable& pictures_;
-  const BakedFrames baked_;
-  Rasterizer texts_raster_;
+  std::unique_ptr<RasterWorker> worker_;
+  std::unique_ptr<ArtStore> art_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   int frames_since_resize_ = 0;
-  // The scale art is being rasterised for: the window's, once its size has held a moment.
-  double art_scale_ = 0;
-  std::map<PictureKey, Art> pictures_art_;
-  std::map<TextKey, Art> texts_;
-  // Art asked of the worker at art_scale_.
-  PendingArt pending_;
   bool keeps_pixels_ = false;  // the renderer's window keeps what was drawn between frames
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
-  std::vector<engine::DrawCommand> shown_;
-  std::vector<Placement> shown_at_;
+  Shown on_window_;
   bool stale_ = true;  // what the window shows must be drawn afresh
-  // Art made afresh since the last frame shown.
-  std::vector<PictureKey> renewed_pictures_;
-  std::vector<TextKey> renewed_texts_;
+  // Until art for the window's size is ready, the screen is composed at the art's own size in
+  // the preview, which is stretched over the window.
+  SDL_Texture* preview_ = nullptr;
+  int preview_w_ = 0, preview_h_ = 0;
+  Shown on_preview_;
   // This frame's, kept to spare allocating them every frame.
   std::vector<Spot> spots_;
   std::vector<Placement> placements_;
   std::future<Image> icon_;
   PictureKey icon_picture_;
-  std::unique_ptr<RasterWorker> worker_;  // last: it stops before what its jobs refer to
 };
 
 }  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/art_store.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform {
+namespace {
+
+constexpr size_t kMaxTextTextures = 256;
+// Art rasterised as the window opened is uploaded until this much of a frame has gone; the
+// rest waits a frame.
+constexpr std::chrono::milliseconds kUploadBudget{8};
+
+bool finished(const std::future<bool>& f) {
+  return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
+                   RasterWorker& worker, FirstArt first_art)
+    : renderer_(renderer),
+      pictures_(pictures),
+      baked_(std::move(baked)),
+      worker_(worker),
+      texts_raster_(pictures),
+      first_art_(std::move(first_art)) {}
+
+ArtStore::~ArtStore() {
+  abandon_drawings();
+  free_abandoned();
+  destroy_all(view_);
+  destroy_all(ready_);
+  for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
+}
+
+void ArtStore::destroy_all(std::map<PictureKey, SDL_Texture*>& textures) {
+  for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
+  textures.clear();
+}
+
+void ArtStore::aim(double scale) {
+  if (scale == aimed_scale_) return;
+  worker_.drop_queued();
+  abandon_drawings();
+  destroy_all(ready_);
+  aimed_scale_ = scale;
+}
+
+bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
+  free_abandoned();
+  take_finished();
+  install_first_art();
+  if (aimed_scale_ == view_scale_) return false;
+  bool all_ready = true;
+  for (const engine::DrawCommand& c : commands) {
+    if (c.kind == engine::DrawCommand::Kind::text) continue;
+    const PictureKey key{c.picture, c.frame};
+    if (ready_.count(key)) continue;
+    all_ready = false;
+    request(key);
+  }
+  if (!all_ready) return false;
+  destroy_all(view_);
+  view_ = std::move(ready_);
+  ready_.clear();
+  for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
+  texts_.clear();
+  view_scale_ = aimed_scale_;
+  texts_raster_.set_pixel_scale(view_scale_);
+  first_art_.clear();  // made for one pixel per logical pixel, no longer the view's
+  return true;
+}
+
+SDL_Texture* ArtStore::picture(const PictureKey& key) {
+  const auto it = view_.find(key);
+  if (it != view_.end()) return it->second;
+  return view_[key] = make_now(key);
+}
+
+SDL_Texture* ArtStore::text(engine::Font font, const std::string& text, engine::Rgb color) {
+  const TextKey key{font, text, color};
+  if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
+  if (texts_.size() >= kMaxTextTextures) {
+    for (auto& [k, texture] : texts_) SDL_DestroyTexture(texture);
+    texts_.clear();
+  }
+  Image image = texts_raster_.render_text(font, text, color);
+  unpremultiply(image);
+  SDL_Texture* texture =
+      image.empty() ? nullptr : make_texture(image.width, image.height, image.pixels.data(), false);
+  return texts_[key] = texture;
+}
+
+const BakedFrame* ArtStore::baked(const PictureKey& key, double scale) const {
+  if (scale != 1) return nullptr;
+  const auto it = baked_.find(key);
+  return it == baked_.end() ? nullptr : it->second;
+}
+
+bool ArtStore::backdrop(const PictureKey& key) const {
+  return pictures_[key.first].kind == engine::PictureKind::backdrop;
+}
+
+// An opaque backdrop is copied without blending, which is many times faster in software.
+SDL_Texture* ArtStore::make_texture(int width, int height, const std::uint32_t* pixels,
+                                    bool opaque_backdrop) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
+  SDL_SetTextureBlendMode(t, opaque_backdrop ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Art is drawn straight into the pixels of a locked texture, so it is never held twice. The
+// job clears them first, as a locked texture's pixels are not promised to be blank.
+std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
+                                            SDL_Texture*& texture) {
+  const engine::Picture& picture = pictures_[key.first];
+  const PixelSize size = raster_size(picture, scale);
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              size.width, size.height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (!texture) return [] { return false; };
+  return [&picture, frame = key.second, scale, size, pitch,
+          out = static_cast<std::uint32_t*>(pixels)] {
+    for (int y = 0; y < size.height; ++y)
+      std::fill_n(out + static_cast<std::ptrdiff_t>(y) * (pitch / 4), size.width, 0u);
+    rasterize_into(picture, frame, scale, out, pitch);
+    return unpremultiply(out, size.width, size.height, pitch);
+  };
+}
+
+// A fault in the art (a bad picture file) is passed on once its texture is freed.
+SDL_Texture* ArtStore::finish(const PictureKey& key, Drawing drawing) {
+  if (!drawing.texture) return nullptr;
+  SDL_UnlockTexture(drawing.texture);
+  bool opaque = false;
+  try {
+    opaque = drawing.opaque.get();
+  } catch (...) {
+    SDL_DestroyTexture(drawing.texture);
+    throw;
+  }
+  SDL_SetTextureBlendMode(drawing.texture,
+                          opaque && backdrop(key) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return drawing.texture;
+}
+
+// What is on its way for the view's scale is waited for, the rest made here rather than
+// behind the worker's queue.
+SDL_Texture* ArtStore::make_now(const PictureKey& key) {
+  if (const BakedFrame* b = baked(key, view_scale_))
+    return make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque);
+  if (const auto first = first_art_.find(key); first != first_art_.end()) {
+    const Image image = first->second.get();
+    first_art_.erase(first);
+    return image.empty() ? nullptr
+                         : make_texture(image.width, image.height, image.pixels.data(),
+                                        backdrop(key) && image.opaque);
+  }
+  if (const auto d = drawing_.find(key); d != drawing_.end() && aimed_scale_ == view_scale_) {
+    Drawing drawing = std::move(d->second);
+    drawing_.erase(d);
+    return finish(key, std::move(drawing));
+  }
+  SDL_Texture* texture = nullptr;
+  std::packaged_task<bool()> job(drawing_job(key, view_scale_, texture));
+  Drawing drawing{texture, job.get_future()};
+  job();
+  return finish(key, std::move(drawing));
+}
+
+void ArtStore::request(const PictureKey& key) {
+  if (drawing_.count(key)) return;
+  if (const BakedFrame* b = baked(key, aimed_scale_)) {
+    ready_[key] = make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque);
+    return;
+  }
+  SDL_Texture* texture = nullptr;
+  std::function<bool()> job = drawing_job(key, aimed_scale_, texture);
+  drawing_.emplace(key, Drawing{texture, worker_.submit(std::move(job))});
+}
+
+// Finished art waits for the rest of the frame's, or, made for the view's own scale after
+// all, joins it unless the view made it meanwhile.
+void ArtStore::take_finished() {
+  for (auto it = drawing_.begin(); it != drawing_.end();) {
+    if (it->second.texture && !finished(it->second.opaque)) {
+      ++it;
+      continue;
+    }
+    SDL_Texture* texture = finish(it->first, std::move(it->second));
+    auto& into = aimed_scale_ == view_scale_ ? view_ : ready_;
+    if (into.count(it->first))
+      SDL_DestroyTexture(texture);
+    else
+      into[it->first] = texture;
+    it = drawing_.erase(it);
+  }
+}
+
+void ArtStore::install_first_art() {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto it = first_art_.begin(); it != first_art_.end();) {
+    if (std::chrono::steady_clock::now() - start > kUploadBudget) return;
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    const Image image = it->second.get();
+    if (!view_.count(it->first))
+      view_[it->first] = image.empty()
+                             ? nullptr
+                             : make_texture(image.width, image.height, image.pixels.data(),
+                                            backdrop(it->first) && image.opaque);
+    it = first_art_.erase(it);
+  }
+}
+
+void ArtStore::abandon_drawings() {
+  for (auto& [key, drawing] : drawing_) abandoned_.push_back(std::move(drawing));
+  drawing_.clear();
+}
+
+void ArtStore::free_abandoned() {
+  std::erase_if(abandoned_, [](Drawing& d) {
+    if (d.texture && !finished(d.opaque)) return false;
+    if (d.texture) {
+      SDL_UnlockTexture(d.texture);
+      SDL_DestroyTexture(d.texture);
+    }
+    return true;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <future>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/fonts.h"
+#include "engine/pictures.h"
+#include "platform/baked_art.h"
+#include "platform/image.h"
+#include "platform/raster.h"
+
+namespace platform {
+
+// The window's pictures and texts as textures, all made for one scale: the view's. Art for a
+// new scale is rasterised on the worker straight into textures of its own, and takes over all
+// at once when every picture of the frame is ready, so a frame never mixes art of two scales.
+class ArtStore {
+ public:
+  using PictureKey = std::pair<engine::PictureRef, int>;
+  using FirstArt = std::map<PictureKey, std::future<Image>>;
+  using BakedFrames = std::map<PictureKey, const BakedFrame*>;
+
+  // `first_art` is being rasterised for one pixel per logical pixel, the scale the store
+  // starts at; `baked` holds frames made for it when the program was built.
+  ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
+           RasterWorker& worker, FirstArt first_art);
+  // The worker must have stopped: its jobs draw into the store's textures.
+  ~ArtStore();
+  ArtStore(const ArtStore&) = delete;
+  ArtStore& operator=(const ArtStore&) = delete;
+
+  double view_scale() const { return view_scale_; }
+  // Makes art for `scale` from now on; what was being made for another is given up.
+  void aim(double scale);
+  // Takes in what the worker finished and, once every picture `commands` draws is ready at the
+  // aimed scale, makes that the view's. True if the view's scale changed.
+  bool advance(const std::vector<engine::DrawCommand>& commands);
+
+  // A picture's frame at the view's scale, made here and now if it is not yet.
+  SDL_Texture* picture(const PictureKey& key);
+  SDL_Texture* text(engine::Font font, const std::string& text, engine::Rgb color);
+
+ private:
+  using TextKey = std::tuple<engine::Font, std::string, engine::Rgb>;
+  // Art the worker draws into a locked texture; the future says whether it came out opaque.
+  struct Drawing {
+    SDL_Texture* texture = nullptr;
+    std::future<bool> opaque;
+  };
+
+  const BakedFrame* baked(const PictureKey& key, double scale) const;
+  bool backdrop(const PictureKey& key) const;
+  SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
+                            bool opaque_backdrop);
+  std::function<bool()> drawing_job(const PictureKey& key, double scale, SDL_Texture*& texture);
+  SDL_Texture* finish(const PictureKey& key, Drawing drawing);
+  SDL_Texture* make_now(const PictureKey& key);
+  void request(const PictureKey& key);
+  void take_finished();
+  void install_first_art();
+  void free_abandoned();
+  void abandon_drawings();
+  static void destroy_all(std::map<PictureKey, SDL_Texture*>& textures);
+
+  SDL_Renderer* renderer_;
+  const engine::PictureTable& pictures_;
+  const BakedFrames baked_;
+  RasterWorker& worker_;
+  Rasterizer texts_raster_;
+  double view_scale_ = 1, aimed_scale_ = 1;
+  std::map<PictureKey, SDL_Texture*> view_;   // at the view's scale
+  std::map<TextKey, SDL_Texture*> texts_;     // at the view's scale
+  std::map<PictureKey, SDL_Texture*> ready_;  // at the aimed scale, waiting to take over
+  std::map<PictureKey, Drawing> drawing_;     // at the aimed scale, on the worker
+  std::vector<Drawing> abandoned_;            // freed once the worker lets go of them
+  FirstArt first_art_;
+};
+
+}  // namespace platform

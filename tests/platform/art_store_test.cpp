@@ -1,0 +1,119 @@
+#include "platform/art_store.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/world.h"
+
+namespace {
+
+// The store on SDL's software renderer over a plain surface: no display needed.
+class ArtStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    store_ = std::make_unique<platform::ArtStore>(renderer_, pictures(),
+                                                  platform::ArtStore::BakedFrames{}, *worker_,
+                                                  platform::ArtStore::FirstArt{});
+  }
+  void TearDown() override {
+    worker_.reset();
+    store_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  const engine::PictureTable& pictures() const { return world_->pictures(); }
+  platform::ArtStore::PictureKey key(const char* name, int frame = 0) const {
+    return {pictures().by_name(name), frame};
+  }
+  engine::DrawCommand command(const char* name) const {
+    engine::DrawCommand c;
+    c.kind = pictures()[pictures().by_name(name)].kind == engine::PictureKind::backdrop
+                 ? engine::DrawCommand::Kind::backdrop
+                 : engine::DrawCommand::Kind::sprite;
+    c.picture = pictures().by_name(name);
+    return c;
+  }
+  static int width(SDL_Texture* t) {
+    int w = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+    return w;
+  }
+  // Advances until the view takes the aimed scale, for at most ten seconds.
+  bool advance_until_switched(const std::vector<engine::DrawCommand>& frame) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+      if (store_->advance(frame)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
+  std::unique_ptr<engine::World> world_ = app::make_world();
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::RasterWorker> worker_ = std::make_unique<platform::RasterWorker>();
+  std::unique_ptr<platform::ArtStore> store_;
+};
+
+TEST_F(ArtStoreTest, ANewScaleTakesOverOnlyOnceEveryPictureOfTheFrameIsReady) {
+  const std::vector<engine::DrawCommand> frame = {command("board_1"), command("blue_chip_1")};
+  const int chip_width = pictures()[key("blue_chip_1").first].width;
+  EXPECT_EQ(width(store_->picture(key("blue_chip_1"))), chip_width);
+  const int text_width = width(store_->text(engine::Font::font0, "12:00", 0xFFFFFF));
+
+  store_->aim(2);
+  EXPECT_FALSE(store_->advance(frame)) << "the frame's art has only been asked for";
+  EXPECT_EQ(store_->view_scale(), 1);
+  EXPECT_EQ(width(store_->picture(key("blue_chip_1"))), chip_width) << "no mixing before";
+  ASSERT_TRUE(advance_until_switched(frame));
+  EXPECT_EQ(store_->view_scale(), 2);
+  EXPECT_EQ(width(store_->picture(key("blue_chip_1"))), 2 * chip_width);
+  EXPECT_EQ(width(store_->picture(key("board_1"))), 2 * engine::kScreenWidth);
+  EXPECT_GT(width(store_->text(engine::Font::font0, "12:00", 0xFFFFFF)), text_width);
+  // A picture first drawn now is made at once, at the view's scale.
+  EXPECT_EQ(width(store_->picture(key("red_chip_1", 3))),
+            2 * pictures()[key("red_chip_1").first].width);
+}
+
+TEST_F(ArtStoreTest, AimingBackBeforeTheSwitchKeepsTheViewAndFreesWhatWasBeingMade) {
+  const std::vector<engine::DrawCommand> frame = {command("board_1"), command("sidebar_1")};
+  store_->picture(key("board_1"));
+  store_->aim(3);
+  EXPECT_FALSE(store_->advance(frame));  // asks the worker for the frame at 3
+  store_->aim(1);
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(store_->advance(frame));
+  EXPECT_EQ(store_->view_scale(), 1);
+  EXPECT_EQ(width(store_->picture(key("board_1"))), engine::kScreenWidth);
+}
+
+TEST_F(ArtStoreTest, OnlyOpaqueBackdropsAreCopiedWithoutBlending) {
+  const struct {
+    const char* picture;
+    SDL_BlendMode mode;
+  } cases[] = {{"sidebar_1", SDL_BLENDMODE_NONE},
+               {"board_1", SDL_BLENDMODE_BLEND},
+               {"blue_chip_1", SDL_BLENDMODE_BLEND}};
+  for (double scale : {1.0, 1.5}) {
+    if (scale != 1) {
+      store_->aim(scale);
+      std::vector<engine::DrawCommand> frame;
+      for (const auto& c : cases) frame.push_back(command(c.picture));
+      ASSERT_TRUE(advance_until_switched(frame));
+    }
+    for (const auto& c : cases) {
+      SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+      SDL_GetTextureBlendMode(store_->picture(key(c.picture)), &mode);
+      EXPECT_EQ(mode, c.mode) << c.picture << " at " << scale;
+    }
+  }
+}
+
+}  // namespace
