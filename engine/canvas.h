@@ -44,7 +44,8 @@ class Canvas {
   void text(Font font, std::string_view text, float x, float y, Rgb color,
             Align align = Align::center);
 
-  // The commands drawn since the last clear; what an earlier, longer frame left goes here.
+  // The commands drawn since the last clear. Reading lets go of the places that an earlier,
+  // longer frame left beyond them.
   const std::vector<DrawCommand>& commands() const {
     commands_.resize(used_);
     return commands_;
