@@ -139,13 +139,15 @@ int main(int argc, char** argv) {
 
   for (const Size& size : kSizes) {
     if (std::string(size.w) == "800") continue;
-    std::vector<Sample> resizes;
-    for (int i = 0; i < kRuns; ++i)
-      resizes.push_back(run({window_bench, "resize", size.w, size.h}));
+    std::vector<Sample> resizes, drags;
+    side_by_side({window_bench, "resize", size.w, size.h}, {bare, "drag", size.w, size.h}, resizes,
+                 drags);
+    const auto longest_ms = [](const Sample& s) { return figure(s, "longest") * 1e3; };
     std::printf(
         "drag from 800 x 480 to %s x %s in a busy match: sharp %.0f ms after, longest frame %.1f "
-        "ms (goals: sharp within 500 ms at 1920 x 1080, no frame over 50 ms; medians of %d)\n",
+        "ms, bare SDL2's drag %.1f ms (goals: sharp within 500 ms at 1920 x 1080, no frame over "
+        "50 ms; medians of %d)\n",
         size.w, size.h, median(resizes, [](const Sample& s) { return figure(s, "sharp") * 1e3; }),
-        median(resizes, [](const Sample& s) { return figure(s, "longest") * 1e3; }), kRuns);
+        median(resizes, longest_ms), median(drags, longest_ms), kRuns);
   }
 }
