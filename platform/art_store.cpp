@@ -72,6 +72,23 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
   return true;
 }
 
+bool ArtStore::ready(const std::vector<engine::DrawCommand>& commands) {
+  if (aimed_scale_ != view_scale_) return true;
+  bool all = true;
+  for (const engine::DrawCommand& c : commands) {
+    if (c.kind == engine::DrawCommand::Kind::text) continue;
+    const PictureKey key{c.picture, c.frame};
+    if (view_.count(key)) continue;
+    if (baked(key, view_scale_)) {
+      picture(key);
+      continue;
+    }
+    all = false;
+    if (!first_art_.count(key)) request(key);
+  }
+  return all;
+}
+
 SDL_Texture* ArtStore::picture(const PictureKey& key) {
   const auto it = view_.find(key);
   if (it != view_.end()) return it->second;

@@ -43,6 +43,10 @@ class ArtStore {
   // aimed scale, makes that the view's. True if the view's scale changed.
   bool advance(const std::vector<engine::DrawCommand>& commands);
 
+  // True if every picture `commands` draws is at hand at the view's scale; what is not is
+  // asked of the worker. While a new scale is being made, what the view lacks is made at once.
+  bool ready(const std::vector<engine::DrawCommand>& commands);
+
   // A picture's frame at the view's scale, made here and now if it is not yet.
   SDL_Texture* picture(const PictureKey& key);
   SDL_Texture* text(engine::Font font, const std::string& text, engine::Rgb color);

@@ -20,6 +20,8 @@ namespace {
 constexpr int kOwnPagesFrom = 1 << 20;  // bytes
 constexpr int kFramesBeforeRerasterising = 6;
 constexpr engine::Rgb kTable = 0x17212B;
+// A frame whose art is not ready waits at most this many frames for it, then makes it.
+constexpr int kFramesToWaitForArt = 30;
 // When more than this share of the screen changes, the whole frame is drawn afresh.
 constexpr double kMostRedrawnInParts = 0.5;
 
@@ -394,6 +396,12 @@ bool Window::present(const engine::Canvas& canvas) {
   if (art_->advance(commands)) stale_ = true;
   install_icon();
   if (!stale_ && commands == on_window_.commands) return false;
+  // A new screen's art is made on the worker while the last frame stays up, for a moment at
+  // most, rather than the window stopping until it is made.
+  const bool shown_before = !on_window_.commands.empty();
+  if (!art_->ready(commands) && shown_before && frames_waiting_for_art_++ < kFramesToWaitForArt)
+    return false;
+  frames_waiting_for_art_ = 0;
   if (stale_) on_window_.valid = false;
   if (art_->view_scale() == scale_) {
     if (preview_) {

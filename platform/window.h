@@ -121,6 +121,7 @@ class Window {
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   Shown on_window_;
   bool stale_ = true;  // what the window shows must be drawn afresh
+  int frames_waiting_for_art_ = 0;
   // Until art for the window's size is ready, the screen is composed at the art's own size in
   // the preview, which is stretched over the window.
   SDL_Texture* preview_ = nullptr;

@@ -63,22 +63,26 @@ class RedrawTest : public WindowTest {
     return out;
   }
 
-  // Shows the world's frame as the window draws it, then, if its art is all made for the window's
-  // size (so no art can come in between), the same frame drawn whole, as after the window was
-  // uncovered; false if they differ.
+  // Shows the world's frame as the window draws it, then, if it drew it with all its art made
+  // for the window's size (so no art can come in between), the same frame drawn whole, as after
+  // the window was uncovered; false if they differ.
   bool frame_matches_whole_frame() {
-    window_->present(world_->canvas());
-    if (!window_->sharp()) return true;
+    if (!window_->present(world_->canvas()) || !window_->sharp()) return true;
     ++compared_;
     const std::vector<std::uint32_t> drawn = pixels();
+    uncover();
+    window_->present(world_->canvas());
+    return drawn == pixels();
+  }
+
+  // As if the window had been covered and uncovered: the next frame is drawn whole.
+  void uncover() {
     SDL_Event uncovered{};
     uncovered.type = SDL_WINDOWEVENT;
     uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
     uncovered.window.windowID = 1;
     SDL_PushEvent(&uncovered);
     window_->poll();
-    window_->present(world_->canvas());
-    return drawn == pixels();
   }
 
   // Plays the moves, checking every frame; returns how many frames differed.
@@ -112,7 +116,7 @@ TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
   world_->step();
   differing += play_moves();
   EXPECT_EQ(differing, 0) << "at 800 x 480";
-  EXPECT_GT(compared_, 250);
+  EXPECT_GT(compared_, 50);
 
   // A larger window, where the art is first stretched, then made afresh picture by picture.
   SDL_SetWindowSize(SDL_GetWindowFromID(1), 1100, 660);
@@ -125,7 +129,41 @@ TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
   world_->step();
   differing += play_moves();
   EXPECT_EQ(differing, 0) << "at 1100 x 660";
-  EXPECT_GT(compared_, 300);
+  EXPECT_GT(compared_, 150);
+}
+
+// A screen whose art is not made yet keeps the last frame up while the worker makes it, rather
+// than the window stopping; then it shows.
+TEST_F(RedrawTest, ANewScreenWaitsForItsArtWithTheLastFrameUp) {
+  SDL_SetWindowSize(SDL_GetWindowFromID(1), 1600, 960);
+  const auto at_new_size = [this] {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == 1600 && h == 960 && window_->sharp();
+  };
+  for (int i = 0; i < 2000; ++i) {  // the window learns its size as it presents
+    window_->poll();
+    world_->step();
+    window_->present(world_->canvas());
+    if (at_new_size()) break;
+    SDL_Delay(2);
+  }
+  ASSERT_TRUE(at_new_size());
+  uncover();
+  ASSERT_TRUE(window_->present(world_->canvas()));
+  const std::vector<std::uint32_t> before = pixels();
+  world_->queue_goto("rm_settings");
+  world_->step();
+  EXPECT_FALSE(window_->present(world_->canvas()));
+  EXPECT_EQ(pixels(), before) << "the last frame stays up";
+  bool shown = false;
+  for (int i = 0; i < 500 && !shown; ++i) {
+    SDL_Delay(2);
+    shown = window_->present(world_->canvas());
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_NE(pixels(), before);
+  EXPECT_TRUE(window_->sharp());
 }
 
 }  // namespace
