@@ -1,7 +1,11 @@
 #include "platform/art_store.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -115,6 +119,20 @@ const BakedFrame* ArtStore::baked(const PictureKey& key, double scale) const {
   return it == baked_.end() ? nullptr : it->second;
 }
 
+// The baked pixels, once in a texture, are left to the page cache rather than counted in the
+// process's memory; read again, they come back from the file.
+SDL_Texture* ArtStore::from_baked(const PictureKey& key, const BakedFrame& frame) {
+  SDL_Texture* t =
+      make_texture(frame.width, frame.height, frame.pixels, backdrop(key) && frame.opaque);
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(frame.pixels);
+  const std::uintptr_t end = start + static_cast<std::uintptr_t>(frame.width) *
+                                         static_cast<std::uintptr_t>(frame.height) * 4;
+  const std::uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  return t;
+}
+
 bool ArtStore::backdrop(const PictureKey& key) const {
   return pictures_[key.first].kind == engine::PictureKind::backdrop;
 }
@@ -173,8 +191,7 @@ SDL_Texture* ArtStore::finish(const PictureKey& key, Drawing drawing) {
 // What is on its way for the view's scale is waited for, the rest made here rather than
 // behind the worker's queue.
 SDL_Texture* ArtStore::make_now(const PictureKey& key) {
-  if (const BakedFrame* b = baked(key, view_scale_))
-    return make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque);
+  if (const BakedFrame* b = baked(key, view_scale_)) return from_baked(key, *b);
   if (const auto first = first_art_.find(key); first != first_art_.end()) {
     const Image image = first->second.get();
     first_art_.erase(first);
@@ -197,7 +214,7 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key) {
 void ArtStore::request(const PictureKey& key) {
   if (drawing_.count(key)) return;
   if (const BakedFrame* b = baked(key, aimed_scale_)) {
-    ready_[key] = make_texture(b->width, b->height, b->pixels, backdrop(key) && b->opaque);
+    ready_[key] = from_baked(key, *b);
     return;
   }
   SDL_Texture* texture = nullptr;

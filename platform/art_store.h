@@ -60,6 +60,7 @@ class ArtStore {
   };
 
   const BakedFrame* baked(const PictureKey& key, double scale) const;
+  SDL_Texture* from_baked(const PictureKey& key, const BakedFrame& frame);
   bool backdrop(const PictureKey& key) const;
   SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
                             bool opaque_backdrop);

@@ -10,8 +10,11 @@ struct BakedFrame {
   int frame;
   int width;
   int height;
-  const std::uint32_t* pixels;  // width * height, rows packed
-  bool opaque;                  // every pixel's alpha is full
+  // width * height, rows packed: read-only pages of a file (the program's own), which the
+  // window gives back once they are in a texture and which are read again from the file if
+  // needed again.
+  const std::uint32_t* pixels;
+  bool opaque;  // every pixel's alpha is full
 };
 
 // The frames built into the program, so a window at one pixel per logical pixel shows the

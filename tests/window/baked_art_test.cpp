@@ -1,10 +1,15 @@
 // The game's window in this process, on a virtual display: at one pixel per logical pixel it
 // shows the baked art as it is, at any other scale what the rasteriser makes.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/world.h"
@@ -68,12 +73,28 @@ class BakedArtWindow : public WindowTest {
   std::unique_ptr<platform::Window> window_;
 };
 
-// A splash baked magenta tells baked pixels from rasterised ones.
+// A splash baked magenta tells baked pixels from rasterised ones. Its pixels are read-only pages
+// of a file, as the program's own are, which the window gives back once they are in a texture:
+// back at the size it opened at, they are read again.
 TEST_F(BakedArtWindow, TakesTheBakedFramesAtOnePixelPerLogicalPixelOnly) {
   const std::vector<std::uint32_t> magenta(
       static_cast<size_t>(engine::kScreenWidth) * engine::kScreenHeight, kMagenta);
-  const platform::BakedFrame splash{
-      "bg_splash", 0, engine::kScreenWidth, engine::kScreenHeight, magenta.data(), true};
+  const std::string path = scratch_ + "/splash.pixels";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(magenta.data()),
+             static_cast<std::streamsize>(magenta.size() * sizeof(std::uint32_t)));
+  const size_t bytes = magenta.size() * sizeof(std::uint32_t);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  void* pages = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  ASSERT_NE(pages, MAP_FAILED);
+  const platform::BakedFrame splash{"bg_splash",
+                                    0,
+                                    engine::kScreenWidth,
+                                    engine::kScreenHeight,
+                                    static_cast<const std::uint32_t*>(pages),
+                                    true};
   open({&splash, 1});
   present_until_sharp();
   EXPECT_EQ(pixel(2, 2), kMagenta) << "at its opening size";
@@ -83,6 +104,8 @@ TEST_F(BakedArtWindow, TakesTheBakedFramesAtOnePixelPerLogicalPixelOnly) {
 
   resize(engine::kScreenWidth, engine::kScreenHeight);
   EXPECT_EQ(pixel(2, 2), kMagenta) << "back at its opening size";
+  window_.reset();
+  munmap(pages, bytes);
 }
 
 }  // namespace
