@@ -105,6 +105,9 @@ const auto kCpuPerFrameMs = [](const Sample& s) {
 const auto kFramesPerSecond = [](const Sample& s) {
   return figure(s, "frames") / std::max(1e-9, figure(s, "wall"));
 };
+const auto kFramesRunPerSecond = [](const Sample& s) {
+  return figure(s, "run") / std::max(1e-9, figure(s, "wall"));
+};
 
 }  // namespace
 
@@ -129,10 +132,12 @@ int main(int argc, char** argv) {
                  {bare, "loop", size.w, size.h, kBusySeconds}, busy, loop);
     const double game_ms = median(busy, kCpuPerFrameMs), bare_ms = median(loop, kCpuPerFrameMs);
     std::printf(
-        "busy match at %s x %s: %.2f ms CPU per presented frame, %.1f frames presented a second "
-        "(a frame like the last is not), bare loop %.2f ms at %.1f, ratio %.2f (goal <= 1.5); "
-        "peak memory %.0f MiB, bare %.0f MiB, ratio %.2f (goal <= 1.5 at 3840 x 2160)\n",
-        size.w, size.h, game_ms, median(busy, kFramesPerSecond), bare_ms,
+        "busy match at %s x %s: %.1f frames run a second (goal 60), %.2f ms CPU per presented "
+        "frame, %.1f frames presented a second (a frame like the last is not), bare loop %.2f ms "
+        "at %.1f, ratio %.2f (goal <= 1.5); peak memory %.0f MiB, bare %.0f MiB, ratio %.2f "
+        "(goal <= 1.5 at 3840 x 2160)\n",
+        size.w, size.h, median(busy, kFramesRunPerSecond), game_ms, median(busy, kFramesPerSecond),
+        bare_ms,
         median(loop, kFramesPerSecond), game_ms / bare_ms, median(busy, kPeakMib),
         median(loop, kPeakMib), median(busy, kPeakMib) / median(loop, kPeakMib));
   }

@@ -1,5 +1,6 @@
 // The game's window under measurement, one figure a run, printed as one line for the driver:
-//   window_bench busy W H SECONDS  a busy match at W x H: presented frames, wall and CPU time
+//   window_bench busy W H SECONDS  a busy match at W x H: frames run and presented, wall and CPU
+//                                  time
 //   window_bench resize W H        a drag from 800 x 480 in a match to W x H: the time from
 //                                  the drag's end until the art is sharp, the longest frame
 #include <SDL.h>
@@ -99,12 +100,13 @@ int busy(int w, int h, double seconds) {
   if (!b.open()) return 1;
   double to_sharp = 0, longest = 0;
   if (!b.resize(w, h, to_sharp, longest)) return 1;
-  for (int i = 0; i < 60; ++i) b.frame();  // past the first layer builds at this size
+  for (int i = 0; i < 60; ++i) b.frame();  // past the first whole frames at this size
   b.presented = 0;
   const auto start = Clock::now();
   const double cpu_start = cpu_seconds();
-  while (seconds_since(start) < seconds) b.frame();
-  std::printf("frames %d wall %.4f cpu %.4f\n", b.presented, seconds_since(start),
+  int run = 0;
+  for (; seconds_since(start) < seconds; ++run) b.frame();
+  std::printf("frames %d run %d wall %.4f cpu %.4f\n", b.presented, run, seconds_since(start),
               cpu_seconds() - cpu_start);
   return 0;
 }
