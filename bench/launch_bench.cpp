@@ -137,8 +137,7 @@ int main(int argc, char** argv) {
         "at %.1f, ratio %.2f (goal <= 1.5); peak memory %.0f MiB, bare %.0f MiB, ratio %.2f "
         "(goal <= 1.5 at 3840 x 2160)\n",
         size.w, size.h, median(busy, kFramesRunPerSecond), game_ms, median(busy, kFramesPerSecond),
-        bare_ms,
-        median(loop, kFramesPerSecond), game_ms / bare_ms, median(busy, kPeakMib),
+        bare_ms, median(loop, kFramesPerSecond), game_ms / bare_ms, median(busy, kPeakMib),
         median(loop, kPeakMib), median(busy, kPeakMib) / median(loop, kPeakMib));
   }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/world.h"
+#include "baked/start_up_art.h"
 #include "frontend/register.h"
 #include "platform/window.h"
 #include "tests/window/fixture.h"
@@ -106,6 +107,19 @@ TEST_F(BakedArtWindow, TakesTheBakedFramesAtOnePixelPerLogicalPixelOnly) {
   EXPECT_EQ(pixel(2, 2), kMagenta) << "back at its opening size";
   window_.reset();
   munmap(pages, bytes);
+}
+
+// With the program's own baked art and art ahead, a match's first frame at the size the window
+// opens at is drawn at once: no art to wait for.
+TEST_F(BakedArtWindow, TheFirstMatchFrameAtTheOpeningSizeIsDrawnAtOnce) {
+  std::vector<engine::PictureRef> ahead;
+  for (const char* name : frontend::kArtAhead) ahead.push_back(world_->picture(name));
+  open(baked::kStartUpArt, ahead);
+  ASSERT_TRUE(window_->present(world_->canvas()));
+  world_->queue_goto("rm_game");
+  world_->step();
+  EXPECT_TRUE(window_->present(world_->canvas()));
+  EXPECT_TRUE(window_->sharp());
 }
 
 }  // namespace
