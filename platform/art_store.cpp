@@ -19,6 +19,32 @@ bool finished(const std::future<bool>& f) {
   return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+constexpr engine::PictureRef kFirstRun = -2;
+
+// Straight-alpha pixel `top` over `under`.
+std::uint32_t over(std::uint32_t top, std::uint32_t under) {
+  const std::uint32_t a = top >> 24, b = under >> 24;
+  if (a == 255 || b == 0) return top;
+  if (a == 0) return under;
+  const std::uint32_t below = b * (255 - a) / 255, out = a + below;
+  const auto channel = [&](int shift) {
+    return ((((top >> shift) & 0xFF) * a + ((under >> shift) & 0xFF) * below + out / 2) / out)
+           << shift;
+  };
+  return (out << 24) | channel(16) | channel(8) | channel(0);
+}
+
+// The baked pixels, once in a texture, are left to the page cache rather than counted in the
+// process's memory; read again, they come back from the file.
+void give_back(const BakedFrame& frame) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(frame.pixels);
+  const std::uintptr_t end = start + static_cast<std::uintptr_t>(frame.width) *
+                                         static_cast<std::uintptr_t>(frame.height) * 4;
+  const std::uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 }  // namespace
 
 ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
@@ -57,9 +83,10 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
   install_first_art();
   if (aimed_scale_ == view_scale_) return false;
   bool all_ready = true;
-  for (const engine::DrawCommand& c : commands) {
-    if (c.kind == engine::DrawCommand::Kind::text) continue;
-    const PictureKey key{c.picture, c.frame};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const std::optional<PictureKey> art = art_of(commands, i);
+    if (!art) continue;
+    const PictureKey key = *art;
     if (ready_.count(key)) continue;
     all_ready = false;
     request(key);
@@ -79,9 +106,10 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
 bool ArtStore::ready(const std::vector<engine::DrawCommand>& commands) {
   if (aimed_scale_ != view_scale_) return true;
   bool all = true;
-  for (const engine::DrawCommand& c : commands) {
-    if (c.kind == engine::DrawCommand::Kind::text) continue;
-    const PictureKey key{c.picture, c.frame};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const std::optional<PictureKey> art = art_of(commands, i);
+    if (!art) continue;
+    const PictureKey key = *art;
     if (view_.count(key)) continue;
     if (baked(key, view_scale_)) {
       picture(key);
@@ -113,28 +141,60 @@ SDL_Texture* ArtStore::text(engine::Font font, const std::string& text, engine::
   return texts_[key] = texture;
 }
 
-const BakedFrame* ArtStore::baked(const PictureKey& key, double scale) const {
-  if (scale != 1) return nullptr;
-  const auto it = baked_.find(key);
-  return it == baked_.end() ? nullptr : it->second;
+std::optional<ArtStore::PictureKey> ArtStore::art_of(
+    const std::vector<engine::DrawCommand>& commands, size_t index) {
+  const engine::DrawCommand& c = commands[index];
+  if (c.kind == engine::DrawCommand::Kind::text) return std::nullopt;
+  size_t run = 0;
+  while (run < commands.size() && commands[run].kind == engine::DrawCommand::Kind::backdrop) ++run;
+  if (run < 2 || index >= run) return PictureKey{c.picture, c.frame};
+  if (index > 0) return std::nullopt;
+  std::vector<PictureKey> layers;
+  for (size_t i = 0; i < run; ++i) layers.emplace_back(commands[i].picture, commands[i].frame);
+  const auto it = std::find(runs_.begin(), runs_.end(), layers);
+  const auto n = static_cast<engine::PictureRef>(it - runs_.begin());
+  if (it == runs_.end()) runs_.push_back(std::move(layers));
+  return PictureKey{kFirstRun - n, 0};
 }
 
-// The baked pixels, once in a texture, are left to the page cache rather than counted in the
-// process's memory; read again, they come back from the file.
-SDL_Texture* ArtStore::from_baked(const PictureKey& key, const BakedFrame& frame) {
-  SDL_Texture* t =
-      make_texture(frame.width, frame.height, frame.pixels, backdrop(key) && frame.opaque);
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(frame.pixels);
-  const std::uintptr_t end = start + static_cast<std::uintptr_t>(frame.width) *
-                                         static_cast<std::uintptr_t>(frame.height) * 4;
-  const std::uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-  return t;
+std::vector<ArtStore::PictureKey> ArtStore::layers(const PictureKey& key) const {
+  if (key.first > kFirstRun) return {key};
+  return runs_[static_cast<size_t>(kFirstRun - key.first)];
+}
+
+bool ArtStore::baked(const PictureKey& key, double scale) const {
+  if (scale != 1) return false;
+  const std::vector<PictureKey> all = layers(key);
+  return std::all_of(all.begin(), all.end(),
+                     [this](const PictureKey& layer) { return baked_.count(layer) > 0; });
+}
+
+// Baked layers are laid one over the other as they are.
+SDL_Texture* ArtStore::from_baked(const PictureKey& key) {
+  const std::vector<PictureKey> all = layers(key);
+  const BakedFrame& first = *baked_.at(all.front());
+  SDL_Texture* texture = nullptr;
+  if (all.size() == 1) {
+    texture = make_texture(first.width, first.height, first.pixels, backdrop(key) && first.opaque);
+  } else {
+    std::vector<std::uint32_t> pixels(
+        first.pixels,
+        first.pixels + static_cast<size_t>(first.width) * static_cast<size_t>(first.height));
+    for (size_t i = 1; i < all.size(); ++i) {
+      const BakedFrame& layer = *baked_.at(all[i]);
+      if (layer.width != first.width || layer.height != first.height) continue;
+      for (size_t p = 0; p < pixels.size(); ++p) pixels[p] = over(layer.pixels[p], pixels[p]);
+    }
+    const bool opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+    texture = make_texture(first.width, first.height, pixels.data(), opaque);
+  }
+  for (const PictureKey& layer : all) give_back(*baked_.at(layer));
+  return texture;
 }
 
 bool ArtStore::backdrop(const PictureKey& key) const {
-  return pictures_[key.first].kind == engine::PictureKind::backdrop;
+  return key.first <= kFirstRun || pictures_[key.first].kind == engine::PictureKind::backdrop;
 }
 
 // An opaque backdrop is copied without blending, which is many times faster in software.
@@ -152,8 +212,10 @@ SDL_Texture* ArtStore::make_texture(int width, int height, const std::uint32_t* 
 // job clears them first, as a locked texture's pixels are not promised to be blank.
 std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
                                             SDL_Texture*& texture) {
-  const engine::Picture& picture = pictures_[key.first];
-  const PixelSize size = raster_size(picture, scale);
+  std::vector<std::pair<const engine::Picture*, int>> drawn;
+  for (const PictureKey& layer : layers(key))
+    drawn.emplace_back(&pictures_[layer.first], layer.second);
+  const PixelSize size = raster_size(*drawn.front().first, scale);
   texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                               size.width, size.height);
   void* pixels = nullptr;
@@ -163,11 +225,10 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
     texture = nullptr;
   }
   if (!texture) return [] { return false; };
-  return [&picture, frame = key.second, scale, size, pitch,
-          out = static_cast<std::uint32_t*>(pixels)] {
+  return [drawn = std::move(drawn), scale, size, pitch, out = static_cast<std::uint32_t*>(pixels)] {
     for (int y = 0; y < size.height; ++y)
       std::fill_n(out + static_cast<std::ptrdiff_t>(y) * (pitch / 4), size.width, 0u);
-    rasterize_into(picture, frame, scale, out, pitch);
+    for (const auto& [picture, frame] : drawn) rasterize_into(*picture, frame, scale, out, pitch);
     return unpremultiply(out, size.width, size.height, pitch);
   };
 }
@@ -191,7 +252,7 @@ SDL_Texture* ArtStore::finish(const PictureKey& key, Drawing drawing) {
 // What is on its way for the view's scale is waited for, the rest made here rather than
 // behind the worker's queue.
 SDL_Texture* ArtStore::make_now(const PictureKey& key) {
-  if (const BakedFrame* b = baked(key, view_scale_)) return from_baked(key, *b);
+  if (baked(key, view_scale_)) return from_baked(key);
   if (const auto first = first_art_.find(key); first != first_art_.end()) {
     const Image image = first->second.get();
     first_art_.erase(first);
@@ -213,8 +274,8 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key) {
 
 void ArtStore::request(const PictureKey& key) {
   if (drawing_.count(key)) return;
-  if (const BakedFrame* b = baked(key, aimed_scale_)) {
-    ready_[key] = from_baked(key, *b);
+  if (baked(key, aimed_scale_)) {
+    ready_[key] = from_baked(key);
     return;
   }
   SDL_Texture* texture = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -43,6 +44,11 @@ class ArtStore {
   // aimed scale, makes that the view's. True if the view's scale changed.
   bool advance(const std::vector<engine::DrawCommand>& commands);
 
+  // The art command `index` of a frame draws. The backdrops a frame starts with are one
+  // picture, composed as they are rasterised, so a screen's unchanging backdrop is held and
+  // copied once; the backdrops after the first of them draw nothing of their own.
+  std::optional<PictureKey> art_of(const std::vector<engine::DrawCommand>& commands, size_t index);
+
   // True if every picture `commands` draws is at hand at the view's scale; what is not is
   // asked of the worker. While a new scale is being made, what the view lacks is made at once.
   bool ready(const std::vector<engine::DrawCommand>& commands);
@@ -59,8 +65,9 @@ class ArtStore {
     std::future<bool> opaque;
   };
 
-  const BakedFrame* baked(const PictureKey& key, double scale) const;
-  SDL_Texture* from_baked(const PictureKey& key, const BakedFrame& frame);
+  std::vector<PictureKey> layers(const PictureKey& key) const;
+  bool baked(const PictureKey& key, double scale) const;
+  SDL_Texture* from_baked(const PictureKey& key);
   bool backdrop(const PictureKey& key) const;
   SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
                             bool opaque_backdrop);
@@ -86,6 +93,8 @@ class ArtStore {
   std::map<PictureKey, Drawing> drawing_;     // at the aimed scale, on the worker
   std::vector<Drawing> abandoned_;            // freed once the worker lets go of them
   FirstArt first_art_;
+  // The backdrops composed into one picture, each run known by the key -2 - its index.
+  std::vector<std::vector<PictureKey>> runs_;
 };
 
 }  // namespace platform

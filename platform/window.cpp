@@ -253,10 +253,12 @@ SDL_Rect Window::screen_rect() const {
 Window::View Window::window_view() const { return {scale_, offset_x_, offset_y_, screen_rect()}; }
 
 // Where a command's art lands in the pixels drawn into.
-Window::Spot Window::spot(const engine::DrawCommand& c, const View& view) {
+Window::Spot Window::spot(const engine::DrawCommand& c, std::optional<PictureKey> art,
+                          const View& view) {
   using Kind = engine::DrawCommand::Kind;
   Spot s{c.kind == Kind::text ? art_->text(c.font, c.text, c.color)
-                              : art_->picture({c.picture, c.frame}),
+         : art                ? art_->picture(*art)
+                              : nullptr,
          {},
          0,
          0};
@@ -348,9 +350,9 @@ void Window::compose(const std::vector<engine::DrawCommand>& commands, const Vie
                      Shown& shown, bool keeps_pixels) {
   spots_.clear();
   placements_.clear();
-  for (const engine::DrawCommand& c : commands) {
-    spots_.push_back(spot(c, view));
-    placements_.push_back(place(c, spots_.back()));
+  for (size_t i = 0; i < commands.size(); ++i) {
+    spots_.push_back(spot(commands[i], art_->art_of(commands, i), view));
+    placements_.push_back(place(commands[i], spots_.back()));
   }
   const bool in_parts = keeps_pixels && shown.valid;
   const std::vector<SDL_Rect> parts =

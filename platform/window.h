@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -98,7 +99,7 @@ class Window {
   void paint_table();
   SDL_Rect screen_rect() const;
   View window_view() const;
-  Spot spot(const engine::DrawCommand& c, const View& view);
+  Spot spot(const engine::DrawCommand& c, std::optional<PictureKey> art, const View& view);
   static Placement place(const engine::DrawCommand& c, const Spot& s);
   void draw(const engine::DrawCommand& c, const Spot& s);
   void compose(const std::vector<engine::DrawCommand>& commands, const View& view, Shown& shown,

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "app/world.h"
+#include "baked/start_up_art.h"
 
 namespace {
 
@@ -114,6 +117,68 @@ TEST_F(ArtStoreTest, OnlyOpaqueBackdropsAreCopiedWithoutBlending) {
       EXPECT_EQ(mode, c.mode) << c.picture << " at " << scale;
     }
   }
+}
+
+TEST_F(ArtStoreTest, TheBackdropsAFrameStartsWithAreOnePicture) {
+  const std::vector<engine::DrawCommand> frame = {command("sidebar_1"), command("board_1"),
+                                                  command("blue_chip_1")};
+  const auto composed = store_->art_of(frame, 0);
+  ASSERT_TRUE(composed);
+  EXPECT_NE(*composed, key("sidebar_1"));
+  EXPECT_FALSE(store_->art_of(frame, 1)) << "drawn as part of the first";
+  EXPECT_EQ(store_->art_of(frame, 2), key("blue_chip_1"));
+  EXPECT_EQ(store_->art_of(frame, 0), composed) << "the same run, the same picture";
+  const std::vector<engine::DrawCommand> other = {command("sidebar_2"), command("board_1")};
+  EXPECT_NE(store_->art_of(other, 0), composed);
+  const std::vector<engine::DrawCommand> alone = {command("board_1"), command("blue_chip_1")};
+  EXPECT_EQ(store_->art_of(alone, 0), key("board_1"));
+
+  SDL_Texture* whole = store_->picture(*composed);
+  EXPECT_EQ(width(whole), engine::kScreenWidth);
+  SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+  SDL_GetTextureBlendMode(whole, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_NONE) << "an opaque sidebar under the board: opaque";
+}
+
+// Baked layers laid over each other at start-up give what rasterising the run gives.
+TEST(ArtStoreBaked, ABakedRunComposesAsItsRasterisedRunDoes) {
+  const auto world = app::make_world();
+  const engine::PictureTable& pictures = world->pictures();
+  platform::ArtStore::BakedFrames baked;
+  for (int i = 0; i < baked::kStartUpArt.count; ++i) {
+    const platform::BakedFrame& f = baked::kStartUpArt.frames[i];
+    baked.emplace(platform::ArtStore::PictureKey{pictures.by_name(f.picture), f.frame}, &f);
+  }
+  std::vector<engine::DrawCommand> frame(2);
+  for (size_t i = 0; i < 2; ++i) {
+    frame[i].kind = engine::DrawCommand::Kind::backdrop;
+    frame[i].picture = pictures.by_name(i == 0 ? "sidebar_1" : "board_1");
+  }
+  ASSERT_TRUE(baked.count({frame[1].picture, 0})) << "the match's board is baked";
+  const auto drawn = [&](platform::ArtStore::BakedFrames frames) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, engine::kScreenWidth, engine::kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    platform::RasterWorker worker;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(engine::kScreenWidth) *
+                                      engine::kScreenHeight);
+    {
+      platform::ArtStore store(renderer, pictures, std::move(frames), worker, {});
+      SDL_RenderCopy(renderer, store.picture(*store.art_of(frame, 0)), nullptr, nullptr);
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                           engine::kScreenWidth * 4);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+  };
+  const std::vector<std::uint32_t> from_baked = drawn(baked), rasterised = drawn({});
+  int worst = 0;
+  for (size_t p = 0; p < from_baked.size(); ++p)
+    for (int shift : {0, 8, 16})
+      worst = std::max(worst, std::abs(static_cast<int>((from_baked[p] >> shift) & 0xFF) -
+                                       static_cast<int>((rasterised[p] >> shift) & 0xFF)));
+  EXPECT_LE(worst, 2);
 }
 
 }  // namespace
