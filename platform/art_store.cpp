@@ -121,10 +121,15 @@ bool ArtStore::ready(const std::vector<engine::DrawCommand>& commands) {
   return all;
 }
 
+// While art for a new scale is on the worker, what the view lacks is made only if librsvg is
+// free, so the frame never waits behind the worker's jobs: it goes without it and asks again.
 SDL_Texture* ArtStore::picture(const PictureKey& key) {
   const auto it = view_.find(key);
   if (it != view_.end()) return it->second;
-  return view_[key] = make_now(key);
+  const bool busy = aimed_scale_ != view_scale_;
+  SDL_Texture* texture = make_now(key, busy);
+  if (texture || !busy) view_[key] = texture;
+  return texture;
 }
 
 SDL_Texture* ArtStore::text(engine::Font font, const std::string& text, engine::Rgb color) {
@@ -216,14 +221,9 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
   for (const PictureKey& layer : layers(key))
     drawn.emplace_back(&pictures_[layer.first], layer.second);
   const PixelSize size = raster_size(*drawn.front().first, scale);
-  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              size.width, size.height);
   void* pixels = nullptr;
   int pitch = 0;
-  if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
+  texture = locked_texture(size, pixels, pitch);
   if (!texture) return [] { return false; };
   return [drawn = std::move(drawn), scale, size, pitch, out = static_cast<std::uint32_t*>(pixels)] {
     for (int y = 0; y < size.height; ++y)
@@ -231,6 +231,41 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
     for (const auto& [picture, frame] : drawn) rasterize_into(*picture, frame, scale, out, pitch);
     return unpremultiply(out, size.width, size.height, pitch);
   };
+}
+
+SDL_Texture* ArtStore::locked_texture(PixelSize size, void*& pixels, int& pitch) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+  if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+SDL_Texture* ArtStore::make_if_free(const PictureKey& key) {
+  const std::vector<PictureKey> all = layers(key);
+  const PixelSize size = raster_size(pictures_[all.front().first], view_scale_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Texture* texture = locked_texture(size, pixels, pitch);
+  if (!texture) return nullptr;
+  auto* out = static_cast<std::uint32_t*>(pixels);
+  for (int y = 0; y < size.height; ++y)
+    std::fill_n(out + static_cast<std::ptrdiff_t>(y) * (pitch / 4), size.width, 0u);
+  bool drawn = true;
+  for (const PictureKey& layer : all)
+    drawn = drawn &&
+            rasterize_into_if_free(pictures_[layer.first], layer.second, view_scale_, out, pitch);
+  const bool opaque = drawn && unpremultiply(out, size.width, size.height, pitch);
+  SDL_UnlockTexture(texture);
+  if (!drawn) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture,
+                          opaque && backdrop(key) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 // A fault in the art (a bad picture file) is passed on once its texture is freed.
@@ -251,7 +286,7 @@ SDL_Texture* ArtStore::finish(const PictureKey& key, Drawing drawing) {
 
 // What is on its way for the view's scale is waited for, the rest made here rather than
 // behind the worker's queue.
-SDL_Texture* ArtStore::make_now(const PictureKey& key) {
+SDL_Texture* ArtStore::make_now(const PictureKey& key, bool only_if_free) {
   if (baked(key, view_scale_)) return from_baked(key);
   if (const auto first = first_art_.find(key); first != first_art_.end()) {
     const Image image = first->second.get();
@@ -265,6 +300,7 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key) {
     drawing_.erase(d);
     return finish(key, std::move(drawing));
   }
+  if (only_if_free) return make_if_free(key);
   SDL_Texture* texture = nullptr;
   std::packaged_task<bool()> job(drawing_job(key, view_scale_, texture));
   Drawing drawing{texture, job.get_future()};

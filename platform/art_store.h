@@ -73,7 +73,9 @@ class ArtStore {
                             bool opaque_backdrop);
   std::function<bool()> drawing_job(const PictureKey& key, double scale, SDL_Texture*& texture);
   SDL_Texture* finish(const PictureKey& key, Drawing drawing);
-  SDL_Texture* make_now(const PictureKey& key);
+  SDL_Texture* make_now(const PictureKey& key, bool only_if_free);
+  SDL_Texture* make_if_free(const PictureKey& key);
+  SDL_Texture* locked_texture(PixelSize size, void*& pixels, int& pitch);
   void request(const PictureKey& key);
   void take_finished();
   void install_first_art();

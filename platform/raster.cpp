@@ -111,8 +111,11 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
   return image;
 }
 
-void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
-                    int pitch) {
+namespace {
+
+// Rasterises with librsvg_lock held through `lock`, which it gives back.
+void rasterize_holding(std::unique_lock<std::mutex>& lock, const engine::Picture& picture,
+                       int frame, double scale, std::uint32_t* pixels, int pitch) {
   const std::string_view source = assets::file("svg/" + picture.file);
   if (source.empty()) throw std::runtime_error("missing picture file " + picture.file);
   const int frame_index = frame >= 0 && frame < picture.frames ? frame : 0;
@@ -123,7 +126,6 @@ void rasterize_into(const engine::Picture& picture, int frame, double scale, std
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                           CAIRO_FORMAT_ARGB32, size.width, size.height, pitch);
-  std::unique_lock lock(librsvg_lock);
   GError* error = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
@@ -143,6 +145,22 @@ void rasterize_into(const engine::Picture& picture, int frame, double scale, std
   lock.unlock();
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
+                    int pitch) {
+  std::unique_lock lock(librsvg_lock);
+  rasterize_holding(lock, picture, frame, scale, pixels, pitch);
+}
+
+bool rasterize_into_if_free(const engine::Picture& picture, int frame, double scale,
+                            std::uint32_t* pixels, int pitch) {
+  std::unique_lock lock(librsvg_lock, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
+  rasterize_holding(lock, picture, frame, scale, pixels, pitch);
+  return true;
 }
 
 bool unpremultiply(std::uint32_t* pixels, int width, int height, int pitch) {

@@ -31,6 +31,9 @@ PixelSize raster_size(const engine::Picture& picture, double scale);
 // premultiplied ARGB, `pitch` bytes apart, cleared to transparent.
 void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
                     int pitch);
+// The same if nobody else is rasterising; false, drawing nothing, if somebody is.
+bool rasterize_into_if_free(const engine::Picture& picture, int frame, double scale,
+                            std::uint32_t* pixels, int pitch);
 
 // Premultiplied pixels to straight alpha, as SDL's blending expects; notes whether the image
 // is opaque.

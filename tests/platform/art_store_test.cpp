@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -138,6 +139,32 @@ TEST_F(ArtStoreTest, TheBackdropsAFrameStartsWithAreOnePicture) {
   SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
   SDL_GetTextureBlendMode(whole, &mode);
   EXPECT_EQ(mode, SDL_BLENDMODE_NONE) << "an opaque sidebar under the board: opaque";
+}
+
+// While a new scale's art is on the worker, a picture the view lacks is not waited for behind it:
+// the frame goes without it, and has it once librsvg is free.
+TEST_F(ArtStoreTest, WhileANewScaleIsMadeAPictureTheViewLacksDoesNotWaitForTheWorker) {
+  const std::vector<engine::DrawCommand> frame = {command("board_1")};
+  store_->picture(key("board_1"));
+  store_->aim(2);
+  store_->advance(frame);
+  const engine::Picture& board = pictures()[key("board_1").first];
+  const platform::PixelSize huge = platform::raster_size(board, 8);
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(huge.width) * huge.height);
+  auto busy = std::async(std::launch::async, [&] {
+    platform::rasterize_into(board, 0, 8, pixels.data(), huge.width * 4);
+  });
+  const engine::Picture& chip = pictures()[key("blue_chip_1").first];
+  const platform::PixelSize small = platform::raster_size(chip, 1);
+  std::vector<std::uint32_t> probe(static_cast<size_t>(small.width) * small.height);
+  while (busy.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+         platform::rasterize_into_if_free(chip, 1, 1, probe.data(), small.width * 4))
+    std::fill(probe.begin(), probe.end(), 0u);
+  ASSERT_NE(busy.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+      << "librsvg was never seen busy";
+  EXPECT_EQ(store_->picture(key("red_chip_1", 5)), nullptr);
+  busy.get();
+  EXPECT_NE(store_->picture(key("red_chip_1", 5)), nullptr);
 }
 
 // Baked layers laid over each other at start-up give what rasterising the run gives.
