@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMaxTextTextures = 256;
+// A text not drawn for this many frames is let go: clocks, scores and the move log make new
+// ones all the time, each a texture that is large in a large window.
+constexpr long kFramesToKeepUnusedTexts = 60;
 // Art rasterised as the window opened is uploaded until this much of a frame has gone; the
 // rest waits a frame.
 constexpr std::chrono::milliseconds kUploadBudget{8};
@@ -61,7 +63,15 @@ ArtStore::~ArtStore() {
   free_abandoned();
   destroy_all(view_);
   destroy_all(ready_);
-  for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
+  drop_texts([](const Text&) { return true; });
+}
+
+void ArtStore::drop_texts(const std::function<bool(const Text&)>& unwanted) {
+  std::erase_if(texts_, [&](const auto& entry) {
+    if (!unwanted(entry.second)) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 void ArtStore::destroy_all(std::map<PictureKey, SDL_Texture*>& textures) {
@@ -78,6 +88,8 @@ void ArtStore::aim(double scale) {
 }
 
 bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
+  if (++frame_ % kFramesToKeepUnusedTexts == 0)
+    drop_texts([this](const Text& t) { return t.used_in < frame_ - kFramesToKeepUnusedTexts; });
   free_abandoned();
   take_finished();
   install_first_art();
@@ -95,8 +107,7 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
   destroy_all(view_);
   view_ = std::move(ready_);
   ready_.clear();
-  for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
-  texts_.clear();
+  drop_texts([](const Text&) { return true; });
   view_scale_ = aimed_scale_;
   texts_raster_.set_pixel_scale(view_scale_);
   first_art_.clear();  // made for one pixel per logical pixel, no longer the view's
@@ -134,16 +145,16 @@ SDL_Texture* ArtStore::picture(const PictureKey& key) {
 
 SDL_Texture* ArtStore::text(engine::Font font, const std::string& text, engine::Rgb color) {
   const TextKey key{font, text, color};
-  if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
-  if (texts_.size() >= kMaxTextTextures) {
-    for (auto& [k, texture] : texts_) SDL_DestroyTexture(texture);
-    texts_.clear();
+  if (const auto it = texts_.find(key); it != texts_.end()) {
+    it->second.used_in = frame_;
+    return it->second.texture;
   }
   Image image = texts_raster_.render_text(font, text, color);
   unpremultiply(image);
   SDL_Texture* texture =
       image.empty() ? nullptr : make_texture(image.width, image.height, image.pixels.data(), false);
-  return texts_[key] = texture;
+  texts_[key] = {texture, frame_};
+  return texture;
 }
 
 std::optional<ArtStore::PictureKey> ArtStore::art_of(

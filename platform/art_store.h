@@ -89,8 +89,14 @@ class ArtStore {
   RasterWorker& worker_;
   Rasterizer texts_raster_;
   double view_scale_ = 1, aimed_scale_ = 1;
-  std::map<PictureKey, SDL_Texture*> view_;   // at the view's scale
-  std::map<TextKey, SDL_Texture*> texts_;     // at the view's scale
+  std::map<PictureKey, SDL_Texture*> view_;  // at the view's scale
+  struct Text {
+    SDL_Texture* texture;
+    long used_in;  // the frame it was last drawn in
+  };
+  void drop_texts(const std::function<bool(const Text&)>& unwanted);
+  std::map<TextKey, Text> texts_;             // at the view's scale
+  long frame_ = 0;                            // counted in advances
   std::map<PictureKey, SDL_Texture*> ready_;  // at the aimed scale, waiting to take over
   std::map<PictureKey, Drawing> drawing_;     // at the aimed scale, on the worker
   std::vector<Drawing> abandoned_;            // freed once the worker lets go of them

@@ -167,6 +167,16 @@ TEST_F(ArtStoreTest, WhileANewScaleIsMadeAPictureTheViewLacksDoesNotWaitForTheWo
   EXPECT_NE(store_->picture(key("red_chip_1", 5)), nullptr);
 }
 
+// Texts come and go (clocks, scores, the move log); one drawn every frame keeps its texture.
+TEST_F(ArtStoreTest, ATextDrawnEveryFrameIsKeptWhileOthersAreLetGo) {
+  SDL_Texture* kept = store_->text(engine::Font::font0, "kept", 0xFFFFFF);
+  for (int frame = 0; frame < 200; ++frame) {
+    store_->advance({});
+    EXPECT_EQ(store_->text(engine::Font::font0, "kept", 0xFFFFFF), kept) << "frame " << frame;
+    store_->text(engine::Font::font0, std::to_string(frame), 0xFFFFFF);
+  }
+}
+
 // Baked layers laid over each other at start-up give what rasterising the run gives.
 TEST(ArtStoreBaked, ABakedRunComposesAsItsRasterisedRunDoes) {
   const auto world = app::make_world();
