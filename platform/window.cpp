@@ -86,6 +86,8 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   // Art buffers are large and short-lived: each gets pages of its own, given back when it is
   // freed, rather than a share of the heap that would stay with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // One heap for all threads: the worker's own arena would keep what it freed resident.
+  mallopt(M_ARENA_MAX, 1);
   auto worker = std::make_unique<RasterWorker>();
   ArtStore::BakedFrames baked_frames = index(pictures, baked);
   ArtStore::FirstArt first_art = submit_all(*worker, pictures, first_frame, ahead, baked_frames);
