@@ -12,38 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "app/world.h"
 #include "baked/start_up_art.h"
-#include "frontend/register.h"
-#include "platform/window.h"
-#include "tests/window/fixture.h"
+#include "tests/window/in_process.h"
 
 namespace window_testing {
 namespace {
 
 constexpr std::uint32_t kMagenta = 0xFFFF00FF;  // no picture of the game is this
 
-class BakedArtWindow : public WindowTest {
+class BakedArtWindow : public InProcessWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    display_ = std::make_unique<VirtualDisplay>();
-    setenv("DISPLAY", display_->name().c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-    world_->random().fix_seed(1);
-    world_->start(frontend::kStartScreen);
-  }
-  void TearDown() override {
-    window_.reset();
-    display_.reset();
-    WindowTest::TearDown();
-  }
-
-  void open(const platform::BakedArt& baked, const std::vector<engine::PictureRef>& ahead = {}) {
-    std::string error;
-    window_ = platform::Window::open(world_->pictures(), world_->canvas(), ahead, baked, error);
-    ASSERT_TRUE(window_) << error;
+    InProcessWindowTest::SetUp();
+    if (!IsSkipped()) start(1);
   }
   // Presents frames until the window's art is sharp at its size.
   void present_until_sharp() {
@@ -68,10 +49,6 @@ class BakedArtWindow : public WindowTest {
         << SDL_GetError();
     return p;
   }
-
-  std::unique_ptr<VirtualDisplay> display_;
-  std::unique_ptr<engine::World> world_ = app::make_world();
-  std::unique_ptr<platform::Window> window_;
 };
 
 // A splash baked magenta tells baked pixels from rasterised ones. Its pixels are read-only pages

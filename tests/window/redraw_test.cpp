@@ -4,55 +4,31 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/world.h"
-#include "frontend/register.h"
-#include "platform/window.h"
-#include "tests/window/fixture.h"
+#include "bench/busy_match.h"
+#include "tests/window/in_process.h"
 
 namespace window_testing {
 namespace {
 
-struct Move {
-  double from_x, from_y, to_x, to_y;
-};
+// A round of the busy match: from the fixed board, a plain move each, then a capture each,
+// with its burst of sparks.
+constexpr int kFramesPerRound = 4 * 64;
 
-// From the fixed board: a plain move each, then a capture each, with its burst of sparks.
-constexpr std::array<Move, 4> kMoves{{
-    {235, 325, 285, 275},
-    {185, 175, 235, 225},
-    {285, 275, 185, 175},
-    {135, 125, 235, 225},
-}};
-constexpr int kFramesPerMove = 64;
-
-class RedrawTest : public WindowTest {
+class RedrawTest : public InProcessWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    InProcessWindowTest::SetUp();
     if (IsSkipped()) return;
-    display_ = std::make_unique<VirtualDisplay>();
-    setenv("DISPLAY", display_->name().c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-    world_->random().fix_seed(5);
-    world_->start(frontend::kStartScreen);
-    std::string error;
-    window_ = platform::Window::open(world_->pictures(), world_->canvas(), {}, {}, error);
-    ASSERT_TRUE(window_) << error;
+    start(5);
+    open({});
+    if (HasFatalFailure()) return;
     renderer_ = SDL_GetRenderer(SDL_GetWindowFromID(1));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     if (!(info.flags & SDL_RENDERER_SOFTWARE)) GTEST_SKIP() << "the window draws every frame whole";
-  }
-  void TearDown() override {
-    window_.reset();
-    display_.reset();
-    WindowTest::TearDown();
   }
 
   std::vector<std::uint32_t> pixels() {
@@ -85,23 +61,18 @@ class RedrawTest : public WindowTest {
     window_->poll();
   }
 
-  // Plays the moves, checking every frame; returns how many frames differed.
+  // Enters a match and plays a round of moves, checking every frame; returns how many frames
+  // differed.
   int play_moves() {
+    bench::BusyMatch match(*world_);
     int differing = 0;
-    for (const Move& m : kMoves)
-      for (int at = 0; at < kFramesPerMove; ++at) {
-        const double x = at < 2 ? m.from_x : m.to_x, y = at < 2 ? m.from_y : m.to_y;
-        if (at == 0 || at == 2) world_->queue_press(x, y);
-        if (at == 1 || at == 3) world_->queue_release(x, y);
-        world_->step();
-        if (!frame_matches_whole_frame()) ++differing;
-      }
+    for (int frame = 0; frame < kFramesPerRound; ++frame) {
+      match.step();
+      if (!frame_matches_whole_frame()) ++differing;
+    }
     return differing;
   }
 
-  std::unique_ptr<VirtualDisplay> display_;
-  std::unique_ptr<engine::World> world_ = app::make_world();
-  std::unique_ptr<platform::Window> window_;
   SDL_Renderer* renderer_ = nullptr;
   int compared_ = 0;
 };
@@ -112,8 +83,6 @@ TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
     world_->step();
     if (!frame_matches_whole_frame()) ++differing;
   }
-  world_->queue_goto("rm_game");
-  world_->step();
   differing += play_moves();
   EXPECT_EQ(differing, 0) << "at 800 x 480";
   EXPECT_GT(compared_, 50);
@@ -121,12 +90,8 @@ TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
   // A larger window, where the art is first stretched, then made afresh picture by picture.
   SDL_SetWindowSize(SDL_GetWindowFromID(1), 1100, 660);
   window_->poll();
-  world_->queue_goto("rm_game");
-  world_->step();
   compared_ = 0;
   differing = play_moves();  // while the art is made afresh, then after
-  world_->queue_goto("rm_game");
-  world_->step();
   differing += play_moves();
   EXPECT_EQ(differing, 0) << "at 1100 x 660";
   EXPECT_GT(compared_, 150);
