@@ -240,10 +240,31 @@ bool Window::sharp() const { return art_->view_scale() == scale_; }
 
 // --- drawing ------------------------------------------------------------------------------
 
-// The letterbox bars too are the table, not black.
-void Window::paint_table() {
+// The letterbox bars too are the table, not black. Under the screen the table is painted only
+// where nothing opaque is drawn first: at a large size each needless fill costs milliseconds.
+void Window::paint_table(const SDL_Rect& screen, bool screen_covered) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
-  SDL_RenderClear(renderer_);
+  if (!screen_covered) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  constexpr int kBeyond = 1 << 16;  // past any target's edge; the renderer clips
+  const int right = screen.x + screen.w, bottom = screen.y + screen.h;
+  const SDL_Rect bars[] = {{0, 0, screen.x, kBeyond},
+                           {right, 0, kBeyond, kBeyond},
+                           {screen.x, 0, screen.w, screen.y},
+                           {screen.x, bottom, screen.w, kBeyond}};
+  SDL_RenderFillRects(renderer_, bars, 4);
+}
+
+// True if the frame starts with an opaque backdrop, which covers the screen whole.
+bool Window::starts_opaque(const std::vector<engine::DrawCommand>& commands) const {
+  if (commands.empty() || commands.front().kind != engine::DrawCommand::Kind::backdrop ||
+      !spots_.front().texture)
+    return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  return SDL_GetTextureBlendMode(spots_.front().texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
 }
 
 SDL_Rect Window::screen_rect() const {
@@ -324,7 +345,7 @@ void Window::draw(const engine::DrawCommand& c, const Spot& s) {
 }
 
 void Window::draw_whole(const std::vector<engine::DrawCommand>& commands, const View& view) {
-  paint_table();
+  paint_table(view.screen, starts_opaque(commands));
   SDL_RenderSetClipRect(renderer_, &view.screen);
   for (size_t i = 0; i < commands.size(); ++i) draw(commands[i], spots_[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -333,13 +354,16 @@ void Window::draw_whole(const std::vector<engine::DrawCommand>& commands, const 
 // Each part is drawn afresh from the table up, with every command that reaches into it.
 void Window::draw_parts(const std::vector<engine::DrawCommand>& commands, const View& view,
                         const std::vector<SDL_Rect>& parts) {
+  const bool covered = starts_opaque(commands);
   for (const SDL_Rect& part : parts) {
     SDL_Rect clip;
     if (!SDL_IntersectRect(&part, &view.screen, &clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
     for (size_t i = 0; i < commands.size(); ++i)
       if (SDL_HasIntersection(&placements_[i].bounds, &clip)) draw(commands[i], spots_[i]);
   }
@@ -389,8 +413,8 @@ void Window::show_preview(const std::vector<engine::DrawCommand>& commands) {
     compose(commands, {scale, 0, 0, {0, 0, w, h}}, on_preview_, true);
     SDL_SetRenderTarget(renderer_, nullptr);
   }
-  paint_table();
   const SDL_Rect screen = screen_rect();
+  paint_table(screen, preview_ != nullptr);
   if (preview_) SDL_RenderCopy(renderer_, preview_, nullptr, &screen);
 }
 

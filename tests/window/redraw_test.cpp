@@ -131,5 +131,47 @@ TEST_F(RedrawTest, ANewScreenWaitsForItsArtWithTheLastFrameUp) {
   EXPECT_TRUE(window_->sharp());
 }
 
+// Beside or above and below the screen, a window of another shape shows the table; the screen
+// itself is the very frame the window shows at its opening size.
+TEST_F(RedrawTest, AWindowOfAnotherShapeShowsTheTableAroundTheScreen) {
+  for (int i = 0; i < 60; ++i) world_->step();  // onto the home screen
+  uncover();
+  ASSERT_TRUE(window_->present(world_->canvas()));
+  const std::vector<std::uint32_t> opening = pixels();
+  struct Shape {
+    int w, h, left, top;
+  };
+  for (const Shape& shape : {Shape{1100, 480, 150, 0}, Shape{800, 700, 0, 110}}) {
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), shape.w, shape.h);
+    int w = 0, h = 0;
+    for (int i = 0; i < 200 && (w != shape.w || h != shape.h); ++i) {
+      window_->poll();
+      window_->present(world_->canvas());
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+      SDL_Delay(2);
+    }
+    ASSERT_EQ(w, shape.w);
+    ASSERT_EQ(h, shape.h);
+    uncover();
+    ASSERT_TRUE(window_->present(world_->canvas()));
+    const std::vector<std::uint32_t> shown = pixels();
+    int table = 0, bars = 0, screen_differs = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = x - shape.left, sy = y - shape.top;
+        const std::uint32_t p = shown[static_cast<size_t>(y) * w + x];
+        if (sx < 0 || sy < 0 || sx >= 800 || sy >= 480) {
+          ++bars;
+          table += p == 0xFF17212Bu;
+        } else {
+          screen_differs += p != opening[static_cast<size_t>(sy) * 800 + sx];
+        }
+      }
+    EXPECT_EQ(table, bars) << shape.w << " x " << shape.h;
+    EXPECT_GT(bars, 0);
+    EXPECT_EQ(screen_differs, 0) << shape.w << " x " << shape.h;
+  }
+}
+
 }  // namespace
 }  // namespace window_testing
