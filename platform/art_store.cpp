@@ -16,6 +16,9 @@ constexpr long kFramesToKeepUnusedTexts = 60;
 // Art rasterised as the window opened is uploaded until this much of a frame has gone; the
 // rest waits a frame.
 constexpr std::chrono::milliseconds kUploadBudget{8};
+// Textures for a new scale are made this many bytes a frame, after the first: in software each
+// is cleared as it is made, and a large window's backdrop alone takes a good part of a frame.
+constexpr std::size_t kNewArtBytesPerFrame = 16u << 20;
 
 bool finished(const std::future<bool>& f) {
   return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -95,13 +98,14 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
   install_first_art();
   if (aimed_scale_ == view_scale_) return false;
   bool all_ready = true;
+  std::size_t asked = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
     const std::optional<PictureKey> art = art_of(commands, i);
     if (!art) continue;
     const PictureKey key = *art;
     if (ready_.count(key)) continue;
     all_ready = false;
-    request(key);
+    if (asked < kNewArtBytesPerFrame) asked += request(key);
   }
   if (!all_ready) return false;
   destroy_all(view_);
@@ -319,15 +323,18 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key, bool only_if_free) {
   return finish(key, std::move(drawing));
 }
 
-void ArtStore::request(const PictureKey& key) {
-  if (drawing_.count(key)) return;
-  if (baked(key, aimed_scale_)) {
-    ready_[key] = from_baked(key);
-    return;
-  }
+std::size_t ArtStore::request(const PictureKey& key) {
+  if (drawing_.count(key)) return 0;
   SDL_Texture* texture = nullptr;
-  std::function<bool()> job = drawing_job(key, aimed_scale_, texture);
-  drawing_.emplace(key, Drawing{texture, worker_.submit(std::move(job))});
+  if (baked(key, aimed_scale_)) {
+    texture = ready_[key] = from_baked(key);
+  } else {
+    std::function<bool()> job = drawing_job(key, aimed_scale_, texture);
+    drawing_.emplace(key, Drawing{texture, worker_.submit(std::move(job))});
+  }
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 // Finished art waits for the rest of the frame's, or, made for the view's own scale after

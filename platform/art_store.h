@@ -76,7 +76,8 @@ class ArtStore {
   SDL_Texture* make_now(const PictureKey& key, bool only_if_free);
   SDL_Texture* make_if_free(const PictureKey& key);
   SDL_Texture* locked_texture(PixelSize size, void*& pixels, int& pitch);
-  void request(const PictureKey& key);
+  // Asks for the art at the aimed scale; returns the bytes of the texture it made for it.
+  std::size_t request(const PictureKey& key);
   void take_finished();
   void install_first_art();
   void free_abandoned();

@@ -167,6 +167,47 @@ TEST_F(ArtStoreTest, WhileANewScaleIsMadeAPictureTheViewLacksDoesNotWaitForTheWo
   EXPECT_NE(store_->picture(key("red_chip_1", 5)), nullptr);
 }
 
+// A texture is cleared as it is made, so a new scale's art is asked for a few textures a
+// frame: a large window's backdrop on its own, small pictures together.
+TEST_F(ArtStoreTest, ALargeBackdropOfANewScaleIsAskedForInAFrameOfItsOwn) {
+  // Aims at the scale and advances once with the worker held, lets it finish all it was given,
+  // then advances again: true if that switches, so all was asked for in the first advance.
+  const auto all_asked_at_once = [this](const std::vector<engine::DrawCommand>& frame,
+                                        double scale) {
+    store_->aim(scale);
+    std::promise<void> gate;
+    auto held = worker_->submit([opened = gate.get_future()]() mutable {
+      opened.wait();
+      return 0;
+    });
+    store_->advance(frame);
+    gate.set_value();
+    worker_->submit([] { return 0; }).wait();  // the queue runs in order
+    return store_->advance(frame);
+  };
+  struct Case {
+    const char* what;
+    std::vector<engine::DrawCommand> frame;
+    double scale;
+    bool at_once;
+  };
+  const Case cases[] = {
+      {"a 3200 x 1920 backdrop, then a chip",
+       {command("board_1"), command("blue_chip_1")},
+       4,
+       false},
+      {"two chips", {command("blue_chip_1"), command("red_chip_1")}, 2, true},
+  };
+  for (const Case& c : cases) {
+    const bool at_once = all_asked_at_once(c.frame, c.scale);
+    EXPECT_EQ(at_once, c.at_once) << c.what;
+    if (!at_once) {
+      EXPECT_TRUE(advance_until_switched(c.frame)) << c.what;
+    }
+    EXPECT_EQ(store_->view_scale(), c.scale) << c.what;
+  }
+}
+
 // Texts come and go (clocks, scores, the move log); one drawn every frame keeps its texture.
 TEST_F(ArtStoreTest, ATextDrawnEveryFrameIsKeptWhileOthersAreLetGo) {
   SDL_Texture* kept = store_->text(engine::Font::font0, "kept", 0xFFFFFF);
