@@ -147,11 +147,12 @@ int main(int argc, char** argv) {
     side_by_side({window_bench, "resize", size.w, size.h}, {bare, "drag", size.w, size.h}, resizes,
                  drags);
     const auto longest_ms = [](const Sample& s) { return figure(s, "longest") * 1e3; };
+    const auto after_ms = [](const Sample& s) { return figure(s, "after") * 1e3; };
     std::printf(
         "drag from 800 x 480 to %s x %s in a busy match: sharp %.0f ms after, longest frame %.1f "
-        "ms, bare SDL2's drag %.1f ms (goals: sharp within 500 ms at 1920 x 1080, no frame over "
-        "50 ms; medians of %d)\n",
+        "ms (after the drag's end %.1f ms), bare SDL2's drag %.1f ms (goals: sharp within 500 ms "
+        "at 1920 x 1080, no frame over 50 ms; medians of %d)\n",
         size.w, size.h, median(resizes, [](const Sample& s) { return figure(s, "sharp") * 1e3; }),
-        median(resizes, longest_ms), median(drags, longest_ms), kRuns);
+        median(resizes, longest_ms), median(resizes, after_ms), median(drags, longest_ms), kRuns);
   }
 }

@@ -2,7 +2,8 @@
 //   window_bench busy W H SECONDS  a busy match at W x H: frames run and presented, wall and CPU
 //                                  time
 //   window_bench resize W H        a drag from 800 x 480 in a match to W x H: the time from
-//                                  the drag's end until the art is sharp, the longest frame
+//                                  the drag's end until the art is sharp, the longest frame,
+//                                  and the longest after the drag's end (the art made afresh)
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -72,7 +73,7 @@ struct Bench {
 
   // Drags the window's corner to W x H, a step a frame, and plays on until its art is sharp
   // at that size.
-  bool resize(int w, int h, double& to_sharp, double& longest_frame) {
+  bool resize(int w, int h, double& to_sharp, double& longest_frame, double& longest_after) {
     constexpr int kDragFrames = 20;
     int from_w = 0, from_h = 0;
     SDL_GetWindowSize(game_window(), &from_w, &from_h);
@@ -83,14 +84,16 @@ struct Bench {
       longest_frame = std::max(longest_frame, frame());
     }
     const auto start = Clock::now();
+    longest_after = 0;
     for (;;) {
-      longest_frame = std::max(longest_frame, frame());
+      longest_after = std::max(longest_after, frame());
       int ow = 0, oh = 0;
       SDL_GetWindowSize(game_window(), &ow, &oh);
       if (ow == w && oh == h && window->sharp()) break;
       if (seconds_since(start) > 30) return false;
     }
     to_sharp = seconds_since(start);
+    longest_frame = std::max(longest_frame, longest_after);
     return true;
   }
 };
@@ -98,8 +101,8 @@ struct Bench {
 int busy(int w, int h, double seconds) {
   Bench b;
   if (!b.open()) return 1;
-  double to_sharp = 0, longest = 0;
-  if (!b.resize(w, h, to_sharp, longest)) return 1;
+  double to_sharp = 0, longest = 0, after = 0;
+  if (!b.resize(w, h, to_sharp, longest, after)) return 1;
   for (int i = 0; i < 60; ++i) b.frame();  // past the first whole frames at this size
   b.presented = 0;
   const auto start = Clock::now();
@@ -115,9 +118,9 @@ int resize(int w, int h) {
   Bench b;
   if (!b.open()) return 1;
   for (int i = 0; i < 60; ++i) b.frame();
-  double to_sharp = 0, longest = 0;
-  if (!b.resize(w, h, to_sharp, longest)) return 1;
-  std::printf("sharp %.4f longest %.4f\n", to_sharp, longest);
+  double to_sharp = 0, longest = 0, after = 0;
+  if (!b.resize(w, h, to_sharp, longest, after)) return 1;
+  std::printf("sharp %.4f longest %.4f after %.4f\n", to_sharp, longest, after);
   return 0;
 }
 
