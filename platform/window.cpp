@@ -240,11 +240,15 @@ bool Window::sharp() const { return art_->view_scale() == scale_; }
 
 // --- drawing ------------------------------------------------------------------------------
 
+void Window::pick_table_colour() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
+}
+
 // The letterbox bars too are the table, not black. Under the screen the table is painted only
 // where nothing opaque is drawn first: at a large size each needless fill costs milliseconds.
 void Window::paint_table(const SDL_Rect& screen, bool screen_covered) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
+  pick_table_colour();
   if (!screen_covered) {
     SDL_RenderClear(renderer_);
     return;
@@ -360,8 +364,7 @@ void Window::draw_parts(const std::vector<engine::DrawCommand>& commands, const 
     if (!SDL_IntersectRect(&part, &view.screen, &clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!covered) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, kTable >> 16, (kTable >> 8) & 0xFF, kTable & 0xFF, 255);
+      pick_table_colour();
       SDL_RenderFillRect(renderer_, &clip);
     }
     for (size_t i = 0; i < commands.size(); ++i)

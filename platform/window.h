@@ -96,6 +96,7 @@ class Window {
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
+  void pick_table_colour();
   void paint_table(const SDL_Rect& screen, bool screen_covered);
   bool starts_opaque(const std::vector<engine::DrawCommand>& commands) const;
   SDL_Rect screen_rect() const;
