@@ -47,6 +47,13 @@ bool parse_point(std::string_view args, double& x, double& y) {
   return w.size() == 2 && parse_number(w[0], x) && parse_number(w[1], y);
 }
 
+using Outcome = ScriptRunner::Outcome;
+
+Outcome fail(std::string& error, std::string why) {
+  error = std::move(why);
+  return Outcome::error;
+}
+
 enum class Read { line, end, too_long, failed };
 
 // One line without its newline; a line cut short by the end of the input still counts.
@@ -99,72 +106,103 @@ ScriptRunner::Outcome ScriptRunner::queue(std::string& error, const std::functio
   return Outcome::go_on;
 }
 
+const ScriptRunner::CommandRow ScriptRunner::kCommands[] = {
+    {"wait", &ScriptRunner::wait_command},
+    {"press", &ScriptRunner::press_command},
+    {"release", &ScriptRunner::release_command},
+    {"move", &ScriptRunner::move_command},
+    {"click", &ScriptRunner::click_command},
+    {"goto", &ScriptRunner::goto_command},
+    {"set", &ScriptRunner::set_command},
+    {"dump", &ScriptRunner::dump_command},
+    {"screenshot", &ScriptRunner::screenshot_command},
+    {"quit", &ScriptRunner::quit_command},
+};
+
 ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line, std::string& error) {
   const auto hash = line.find('#');
   if (hash != std::string_view::npos) line = line.substr(0, hash);
   const auto [command, args] = split_word(line);
   if (command.empty()) return Outcome::go_on;
-  const auto fail = [&](std::string why) {
-    error = std::move(why);
-    return Outcome::error;
-  };
-  const std::string name(command);
+  for (const CommandRow& row : kCommands)
+    if (row.name == command) return (this->*row.run)(args, error);
+  return fail(error, "unknown command " + excerpt(command));
+}
 
-  if (name == "wait") {
-    long frames = 0;
-    if (!parse_number(args, frames) || frames < 0)
-      return fail("wait needs a whole number of frames, not " + excerpt(args));
-    return wait(frames);
-  }
-  if (name == "press" || name == "release" || name == "move" || name == "click") {
-    double x = 0, y = 0;
-    if (!parse_point(args, x, y)) return fail(name + " needs two numbers, X and Y");
-    const Outcome queued = queue(error, [&] {
-      if (name == "move") world_.queue_move(x, y);
-      if (name == "release") world_.queue_release(x, y);
-      if (name == "press" || name == "click") world_.queue_press(x, y);
-    });
-    if (queued != Outcome::go_on || name != "click") return queued;
-    if (wait(1) == Outcome::quit) return Outcome::quit;
-    world_.queue_release(x, y);
-    return wait(1);
-  }
-  if (name == "goto") {
-    if (args.empty() || words(args).size() != 1) return fail("goto needs one screen name");
-    if (!world_.has_screen(args)) return fail("there is no screen " + excerpt(args));
-    const std::string screen(args);
-    return queue(error, [&] { world_.queue_goto(screen); });
-  }
-  if (name == "set") {
-    const auto [global, value] = split_word(args);
-    if (global.empty() || value.empty()) return fail("set needs a global's name and a value");
-    if (!world_.globals() || !world_.globals()->set(global, value))
-      return fail("cannot set " + excerpt(global) + " to " + excerpt(value));
-    return Outcome::go_on;
-  }
-  if (name == "dump") {
-    if (!args.empty()) return fail("dump takes nothing after it");
-    keep_sounds();
-    out_ << dump_world(world_, sounds_).dump() << '\n' << std::flush;
-    sounds_.clear();
-    if (out_) return Outcome::go_on;
-    error = "cannot write the dump";
-    return Outcome::failed;
-  }
-  if (name == "screenshot") {
-    if (args.empty()) return fail("screenshot needs a file name");
-    if (args.find('\0') != std::string_view::npos)
-      return fail("a file name cannot hold a NUL byte: " + excerpt(args));
-    std::string why;
-    if (!screenshot_(std::string(args), why))
-      return fail("cannot write " + excerpt(args) + ": " + why);
-    return Outcome::go_on;
-  }
-  if (name == "quit") {
-    if (!args.empty()) return fail("quit takes nothing after it");
-    return Outcome::quit;
-  }
-  return fail("unknown command " + excerpt(name));
+ScriptRunner::Outcome ScriptRunner::wait_command(std::string_view args, std::string& error) {
+  long frames = 0;
+  if (!parse_number(args, frames) || frames < 0)
+    return fail(error, "wait needs a whole number of frames, not " + excerpt(args));
+  return wait(frames);
+}
+
+ScriptRunner::Outcome ScriptRunner::pointer_event(std::string_view name, std::string_view args,
+                                                  std::string& error, QueuePointer add) {
+  double x = 0, y = 0;
+  if (!parse_point(args, x, y))
+    return fail(error, std::string(name) + " needs two numbers, X and Y");
+  return queue(error, [&] { (world_.*add)(x, y); });
+}
+
+ScriptRunner::Outcome ScriptRunner::press_command(std::string_view args, std::string& error) {
+  return pointer_event("press", args, error, &engine::World::queue_press);
+}
+
+ScriptRunner::Outcome ScriptRunner::release_command(std::string_view args, std::string& error) {
+  return pointer_event("release", args, error, &engine::World::queue_release);
+}
+
+ScriptRunner::Outcome ScriptRunner::move_command(std::string_view args, std::string& error) {
+  return pointer_event("move", args, error, &engine::World::queue_move);
+}
+
+ScriptRunner::Outcome ScriptRunner::click_command(std::string_view args, std::string& error) {
+  Outcome outcome = pointer_event("click", args, error, &engine::World::queue_press);
+  if (outcome == Outcome::go_on) outcome = wait(1);
+  if (outcome == Outcome::go_on)
+    outcome = pointer_event("click", args, error, &engine::World::queue_release);
+  if (outcome == Outcome::go_on) outcome = wait(1);
+  return outcome;
+}
+
+ScriptRunner::Outcome ScriptRunner::goto_command(std::string_view args, std::string& error) {
+  if (args.empty() || words(args).size() != 1) return fail(error, "goto needs one screen name");
+  if (!world_.has_screen(args)) return fail(error, "there is no screen " + excerpt(args));
+  const std::string screen(args);
+  return queue(error, [&] { world_.queue_goto(screen); });
+}
+
+ScriptRunner::Outcome ScriptRunner::set_command(std::string_view args, std::string& error) {
+  const auto [global, value] = split_word(args);
+  if (global.empty() || value.empty()) return fail(error, "set needs a global's name and a value");
+  if (!world_.globals() || !world_.globals()->set(global, value))
+    return fail(error, "cannot set " + excerpt(global) + " to " + excerpt(value));
+  return Outcome::go_on;
+}
+
+ScriptRunner::Outcome ScriptRunner::dump_command(std::string_view args, std::string& error) {
+  if (!args.empty()) return fail(error, "dump takes nothing after it");
+  keep_sounds();
+  out_ << dump_world(world_, sounds_).dump() << '\n' << std::flush;
+  sounds_.clear();
+  if (out_) return Outcome::go_on;
+  error = "cannot write the dump";
+  return Outcome::failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::screenshot_command(std::string_view args, std::string& error) {
+  if (args.empty()) return fail(error, "screenshot needs a file name");
+  if (args.find('\0') != std::string_view::npos)
+    return fail(error, "a file name cannot hold a NUL byte: " + excerpt(args));
+  std::string why;
+  if (!screenshot_(std::string(args), why))
+    return fail(error, "cannot write " + excerpt(args) + ": " + why);
+  return Outcome::go_on;
+}
+
+ScriptRunner::Outcome ScriptRunner::quit_command(std::string_view args, std::string& error) {
+  if (!args.empty()) return fail(error, "quit takes nothing after it");
+  return Outcome::quit;
 }
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {

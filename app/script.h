@@ -38,6 +38,28 @@ class ScriptRunner {
   int run(std::istream& in, std::ostream& err);
 
  private:
+  // One command of the script: what follows its name on the line, and where to say what is wrong.
+  using Command = Outcome (ScriptRunner::*)(std::string_view args, std::string& error);
+  struct CommandRow {
+    std::string_view name;
+    Command run;
+  };
+  static const CommandRow kCommands[];
+
+  Outcome wait_command(std::string_view args, std::string& error);
+  Outcome press_command(std::string_view args, std::string& error);
+  Outcome release_command(std::string_view args, std::string& error);
+  Outcome move_command(std::string_view args, std::string& error);
+  Outcome click_command(std::string_view args, std::string& error);
+  Outcome goto_command(std::string_view args, std::string& error);
+  Outcome set_command(std::string_view args, std::string& error);
+  Outcome dump_command(std::string_view args, std::string& error);
+  Outcome screenshot_command(std::string_view args, std::string& error);
+  Outcome quit_command(std::string_view args, std::string& error);
+
+  using QueuePointer = void (engine::World::*)(double x, double y);
+  Outcome pointer_event(std::string_view name, std::string_view args, std::string& error,
+                        QueuePointer add);
   Outcome wait(long frames);
   Outcome queue(std::string& error, const std::function<void()>& add);
   void keep_sounds();
