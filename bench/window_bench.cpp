@@ -1,11 +1,15 @@
-// The game's window under measurement, one figure a run, printed as one line for the driver:
-//   window_bench busy W H SECONDS  a busy match at W x H: frames run and presented, wall and CPU
-//                                  time
+// The game's window under measurement, at the display's origin, one run's figures printed as
+// one line for the driver:
+//   window_bench busy W H SECONDS  a busy match at W x H: frames run and presented, wall time,
+//                                  the game's CPU time and the X server's, the threads, and
+//                                  the pixels drawn again a presented frame
 //   window_bench resize W H        a drag from 800 x 480 in a match to W x H: the time from
 //                                  the drag's end until the art is sharp, the longest frame,
 //                                  and the longest after the drag's end (the art made afresh)
+//   window_bench walk W H          every screen in turn at W x H, each shown for a while: the
+//                                  memory held after the walk and the threads
+// Each says whether the window lay wholly on the screen.
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +20,7 @@
 #include "app/world.h"
 #include "baked/start_up_art.h"
 #include "bench/busy_match.h"
+#include "bench/readings.h"
 #include "frontend/register.h"
 #include "platform/window.h"
 
@@ -27,12 +32,8 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double cpu_seconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+// Frames each screen of the walk is shown: long enough for its art to be made at 4K.
+constexpr int kFramesPerScreen = 30;
 
 // The game opens one window; SDL numbers windows from 1.
 SDL_Window* game_window() { return SDL_GetWindowFromID(1); }
@@ -56,8 +57,18 @@ struct Bench {
       return false;
     }
     window->present(world->canvas());
+    if (!bench::move_to_origin(game_window()))
+      std::fprintf(stderr, "window_bench: the window is not wholly on the screen\n");
     match = std::make_unique<bench::BusyMatch>(*world);
     return true;
+  }
+
+  // A frame with no input, for screens other than the busy match.
+  void idle_frame() {
+    window->poll();
+    world->step();
+    window->present(world->canvas());
+    window->pace();
   }
 
   // Returns the seconds the frame took before it waited for the next.
@@ -105,12 +116,35 @@ int busy(int w, int h, double seconds) {
   if (!b.resize(w, h, to_sharp, longest, after)) return 1;
   for (int i = 0; i < 60; ++i) b.frame();  // past the first whole frames at this size
   b.presented = 0;
+  const pid_t server = bench::x_server();
+  const std::uint64_t drawn_start = b.window->pixels_drawn();
   const auto start = Clock::now();
-  const double cpu_start = cpu_seconds();
+  const double cpu_start = bench::cpu_seconds();
+  const double server_start = bench::x_server_cpu_seconds(server);
   int run = 0;
   for (; seconds_since(start) < seconds; ++run) b.frame();
-  std::printf("frames %d run %d wall %.4f cpu %.4f\n", b.presented, run, seconds_since(start),
-              cpu_seconds() - cpu_start);
+  const double server_end = bench::x_server_cpu_seconds(server);
+  std::printf(
+      "frames %d run %d wall %.4f cpu %.4f xcpu %.4f threads %d drawn %.0f onscreen %d\n",
+      b.presented, run, seconds_since(start), bench::cpu_seconds() - cpu_start,
+      server_start < 0 || server_end < 0 ? -1.0 : server_end - server_start, bench::thread_count(),
+      static_cast<double>(b.window->pixels_drawn() - drawn_start) / std::max(1, b.presented),
+      bench::wholly_on_screen(game_window()) ? 1 : 0);
+  return 0;
+}
+
+int walk(int w, int h) {
+  Bench b;
+  if (!b.open()) return 1;
+  double to_sharp = 0, longest = 0, after = 0;
+  if (!b.resize(w, h, to_sharp, longest, after)) return 1;
+  const std::vector<std::string> screens = b.world->screen_names();
+  for (const std::string& screen : screens) {
+    b.world->queue_goto(screen);
+    for (int i = 0; i < kFramesPerScreen; ++i) b.idle_frame();
+  }
+  std::printf("screens %zu rss %ld threads %d onscreen %d\n", screens.size(), bench::resident_kib(),
+              bench::thread_count(), bench::wholly_on_screen(game_window()) ? 1 : 0);
   return 0;
 }
 
@@ -120,7 +154,8 @@ int resize(int w, int h) {
   for (int i = 0; i < 60; ++i) b.frame();
   double to_sharp = 0, longest = 0, after = 0;
   if (!b.resize(w, h, to_sharp, longest, after)) return 1;
-  std::printf("sharp %.4f longest %.4f after %.4f\n", to_sharp, longest, after);
+  std::printf("sharp %.4f longest %.4f after %.4f onscreen %d\n", to_sharp, longest, after,
+              bench::wholly_on_screen(game_window()) ? 1 : 0);
   return 0;
 }
 
@@ -131,6 +166,7 @@ int main(int argc, char** argv) {
   if (mode == "busy" && argc == 5)
     return busy(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
   if (mode == "resize" && argc == 4) return resize(std::atoi(argv[2]), std::atoi(argv[3]));
-  std::fprintf(stderr, "usage: window_bench busy W H SECONDS | resize W H\n");
+  if (mode == "walk" && argc == 4) return walk(std::atoi(argv[2]), std::atoi(argv[3]));
+  std::fprintf(stderr, "usage: window_bench busy W H SECONDS | resize W H | walk W H\n");
   return 2;
 }

@@ -387,11 +387,17 @@ void Window::compose(const std::vector<engine::DrawCommand>& commands, const Vie
   const std::vector<SDL_Rect> parts =
       in_parts ? damage(shown.commands, shown.placements, commands, placements_)
                : std::vector<SDL_Rect>{};
-  if (in_parts && static_cast<double>(area(parts)) <=
-                      kMostRedrawnInParts * view.screen.w * static_cast<double>(view.screen.h))
+  const auto whole =
+      static_cast<std::uint64_t>(view.screen.w) * static_cast<std::uint64_t>(view.screen.h);
+  const auto in_part = static_cast<std::uint64_t>(area(parts));
+  if (in_parts &&
+      static_cast<double>(in_part) <= kMostRedrawnInParts * static_cast<double>(whole)) {
     draw_parts(commands, view, parts);
-  else
+    pixels_drawn_ += in_part;
+  } else {
     draw_whole(commands, view);
+    pixels_drawn_ += whole;
+  }
   shown.commands = commands;
   shown.placements.swap(placements_);
   shown.valid = true;

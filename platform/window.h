@@ -62,6 +62,8 @@ class Window {
   void set_icon(engine::PictureRef picture, int frame);
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
+  // The window's pixels drawn again since it opened: the yardstick of a frame's work.
+  std::uint64_t pixels_drawn() const { return pixels_drawn_; }
 
  private:
   using PictureKey = ArtStore::PictureKey;
@@ -125,6 +127,7 @@ class Window {
   Shown on_window_;
   bool stale_ = true;  // what the window shows must be drawn afresh
   int frames_waiting_for_art_ = 0;
+  std::uint64_t pixels_drawn_ = 0;
   // Until art for the window's size is ready, the screen is composed at the art's own size in
   // the preview, which is stretched over the window.
   SDL_Texture* preview_ = nullptr;
