@@ -69,7 +69,12 @@ void Controller::on_timer(int index) {
   }
 }
 
-void Controller::end_next_frame(board::Outcome outcome) { set_timer(outcome_timer(outcome), 1); }
+// The match is decided now, though its result shows next frame: from here on nothing pauses it,
+// so no surrender can override the result.
+void Controller::end_next_frame(board::Outcome outcome) {
+  common::globals(world()).paused = 1;
+  set_timer(outcome_timer(outcome), 1);
+}
 
 void Controller::end_with(board::Outcome outcome, Ending ending) {
   ending_ = ending;

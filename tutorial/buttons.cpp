@@ -10,11 +10,13 @@ namespace {
 
 using common::kGrowth;
 
-// The next and previous buttons change lesson without the click. They share one place from
-// lesson to lesson, so they ignore presses at first: a double click goes one lesson on.
-constexpr common::ButtonDef lesson_step(engine::TypeName type, const char* screen) {
+// The next and previous buttons change lesson without the click. They and the start-over
+// share one place from lesson to lesson, so they ignore presses at first: a double click goes
+// one lesson on.
+constexpr common::ButtonDef lesson_step(engine::TypeName type, const char* screen,
+                                        bool clicks = false) {
   return {
-      .type = type, .screen = screen, .clicks = false, .guard_frames = common::kAnswerGuardFrames};
+      .type = type, .screen = screen, .clicks = clicks, .guard_frames = common::kAnswerGuardFrames};
 }
 
 constexpr common::ButtonDef kButtons[] = {
@@ -27,7 +29,7 @@ constexpr common::ButtonDef kButtons[] = {
     lesson_step(kNextTuts5, "rm_tutorial6"),
     lesson_step(kNextTuts6, "rm_tutorial7"),
     lesson_step(kNextTuts7, "rm_tutorial8"),
-    {kStartoverTuts8, nullptr, "rm_tutorial1"},
+    lesson_step(kStartoverTuts8, "rm_tutorial1", true),
     {kBackDemo, nullptr, "rm_menu"},
 };
 

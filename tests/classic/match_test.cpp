@@ -266,6 +266,52 @@ TEST_F(ClassicMatch, ASideWithChipsButNoMoveLosesAtTheHandOverCheck) {
   EXPECT_EQ(result->frame, 0);
 }
 
+// A pause clicked in the very frame the match is decided (two fingers, or one script frame)
+// would hold the result behind a menu whose surrender gives the match to the side that lost.
+TEST_F(ClassicMatch, APauseInTheFrameTheMatchIsDecidedIsRefused) {
+  struct Case {
+    const char* decided_by;
+    std::array<std::string_view, 8> rows;
+    int capture_count;
+    Square from, to;
+  };
+  const Case cases[] = {
+      {"the twelfth capture",
+       {". . . . ", " . . . .", ". . . . ", " . . . .", ". . . . ", " . . . .", ". o . . ",
+        " x . . ."},
+       11,
+       {2, 1},
+       {4, 3}},
+      {"a hand-over to a side with no move",
+       {". . . . ", " . . . .", ". . . . ", " . . . .", ". . . . ", " . . . .", ". . . x ",
+        " o o . ."},
+       0,
+       {7, 2},
+       {6, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.decided_by);
+    enter_match();
+    lay_out(parse(c.rows), 1, c.capture_count > 0);
+    g().p2_chip_eaten = c.capture_count;
+    press(c.from);
+    const bool by_capture = c.capture_count > 0;
+    if (by_capture) {
+      world->queue_press(x_of(c.to), y_of(c.to));
+    } else {
+      press(c.to);
+      settle();  // the hand-over check runs in the next frame, before its input
+    }
+    world->queue_press(770, 28);
+    world->queue_release(770, 28);
+    run(1);
+    EXPECT_EQ(world->count(match::kResumeMultiDama), 0);
+    run(1);
+    const engine::Entity* result = world->first(match::kResult);
+    EXPECT_EQ(result ? result->frame : -1, 0) << "player 1 wins";
+  }
+}
+
 TEST_F(ClassicMatch, ANewMatchAfterLeavingDuringCompulsoryCaptureStartsWithoutIt) {
   enter_match();
   g().dama_restrict_eat = 1;

@@ -52,15 +52,22 @@ TEST_F(DoubleClick, OnAScreenChangingButtonGoesOneScreenOn) {
     const char* screen;
     const char* button;
     const char* leads_to;
+    int numbered_tutorial = 1;
   };
   for (const Case& c :
        {Case{"rm_home", "home_play", "rm_menu"}, Case{"rm_menu", "multiplayer", "rm_multi_choice"},
         Case{"rm_multi_choice", "back", "rm_menu"},
         Case{"rm_multi_choice", "customize", "rm_customize"},
         Case{"rm_customize", "back_customize", "rm_multi_choice"},
-        Case{"rm_tutorial1", "next_tuts1", "rm_tutorial2"}}) {
+        Case{"rm_tutorial1", "next_tuts1", "rm_tutorial2"},
+        // The last lesson's start-over stands where every next stands.
+        Case{"rm_tutorial7", "next_tuts7", "rm_tutorial8"},
+        Case{"rm_tutorial4", "next_tuts4", "rm_tutorial5", 0}}) {
     SCOPED_TRACE(c.button);
-    open(c.screen);
+    launch();
+    globals().tutorial_numbrel = c.numbered_tutorial;
+    world->queue_goto(c.screen);
+    run(1);
     run(common::kAnswerGuardFrames);  // a lesson's next ignores presses at first
     double_click(centre_of(c.button));
     EXPECT_EQ(world->screen(), c.leads_to);

@@ -40,6 +40,7 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
   for (const Edge& e : kGraph) {
     SCOPED_TRACE(e.button);
     open(e.screen);
+    run(common::kAnswerGuardFrames);  // the tutorial's buttons ignore presses at first
     world->take_sounds_started();
     click(e.button);
     EXPECT_EQ(world->screen(), e.leads_to);
