@@ -36,9 +36,10 @@ constexpr engine::Placement kButtons3[] = {kBack, {kNextTuts3, kNextX, kNextY}, 
 constexpr engine::Placement kButtons4[] = {kBack, {kNextTuts4, kNextX, kNextY}, kSwitch};
 constexpr engine::Placement kButtons5[] = {
     kBack, {kNextTuts5, kNextX, kNextY}, {kStartoverTuts8, kNextX, kNextY}, kSwitch};
-constexpr engine::Placement kButtons6[] = {kBack, {kNextTuts6, kNextX, kNextY}, kSwitch};
-constexpr engine::Placement kButtons7[] = {kBack, {kNextTuts7, kNextX, kNextY}, kSwitch};
-constexpr engine::Placement kButtons8[] = {kBack, {kStartoverTuts8, kNextX, kNextY}, kSwitch};
+// The pages are the numbered game's alone, so they carry no switch.
+constexpr engine::Placement kButtons6[] = {kBack, {kNextTuts6, kNextX, kNextY}};
+constexpr engine::Placement kButtons7[] = {kBack, {kNextTuts7, kNextX, kNextY}};
+constexpr engine::Placement kButtons8[] = {kBack, {kStartoverTuts8, kNextX, kNextY}};
 
 // --- lesson 1: a man's plain move ---------------------------------------------------------------
 

@@ -87,7 +87,13 @@ void LessonRunner::hide_button() {
 
 void LessonRunner::show_instruction(engine::TypeName instruction) {
   if (engine::Entity* shown = world().get(instruction_)) shown->destroy();
-  instruction_ = world().create(instruction, common::kMidX, kInstructionY).id();
+  const bool beside_board = lesson_->on_board;
+  engine::Entity& shown =
+      world().create(instruction, beside_board ? kLessonInstructionX : common::kMidX,
+                     beside_board ? kLessonInstructionY : kPageInstructionY);
+  // Each instruction has a frame for each tutorial, worded for its game.
+  shown.frame = numbered_tutorial(world()) ? 0 : 1;
+  instruction_ = shown.id();
 }
 
 void LessonRunner::show_lights(int wave) {

@@ -10,10 +10,14 @@ namespace tutorial {
 inline constexpr int kOverlayDepth = 90;  // over the squares, under the pieces
 inline constexpr int kPieceDepth = 50;
 inline constexpr int kLightDepth = 40;
-inline constexpr int kInstructionDepth = 10;  // over the board's top rows
-inline constexpr int kPictureDepth = 5;       // over everything on the board
+inline constexpr int kInstructionDepth = 10;
+inline constexpr int kPictureDepth = 5;  // over everything on the board
 
-inline constexpr double kInstructionY = 80;
+// A board lesson's instruction stands in the column right of the board, so that the whole
+// board shows; a page's stands at the top.
+inline constexpr double kLessonInstructionX = 703;
+inline constexpr double kLessonInstructionY = 194;
+inline constexpr double kPageInstructionY = 80;
 inline constexpr double kPagePictureDrop = 15;  // below the middle of the screen
 
 // The lesson controller (`null_tuts1` and so on): builds its lesson and runs its timed steps.

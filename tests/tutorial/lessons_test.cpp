@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/embedded.h"
 #include "common/table_button.h"
 #include "tests/frontend/fixture.h"
 #include "tutorial/variant.h"
@@ -33,6 +34,13 @@ constexpr Name kNextTuts1 = "next_tuts1", kNextTuts5 = "next_tuts5",
                kChangerTuts1 = "changer_tuts1";
 
 enum class Variant { numbered, classic };
+
+constexpr Name kBoardInstructions[] = {"ins1", "ins2", "ins3", "ins4", "ins5",  "ins5_5",
+                                       "ins6", "ins7", "ins8", "ins9", "ins10", "ins11"};
+// What a lesson's instruction must not hide.
+constexpr Name kMustShow[] = {kGrid,        "back_demo",      "changer_tuts1",   "next_tuts1",
+                              "next_tuts2", "previous_tuts2", "next_2_5",        "next_tuts3",
+                              "next_tuts4", "next_tuts5",     "startover_tuts8", kEquation};
 
 // The screen position of a lesson square.
 double square_x(int column) { return 161 + 50 * column; }
@@ -91,6 +99,35 @@ class Lessons : public frontend_test::FrontEnd {
   }
 
   engine::PictureRef sprite(int id) const { return world->pictures().sprite_by_id(id); }
+
+  struct Box {
+    double left, top, right, bottom;
+    bool overlaps(const Box& o) const {
+      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+  };
+  Box box_of(const engine::Entity& e) const {
+    const engine::Picture& p = world->pictures()[e.picture];
+    return {e.x - p.width / 2.0, e.y - p.height / 2.0, e.x + p.width / 2.0, e.y + p.height / 2.0};
+  }
+
+  // The instruction on show leaves every square, every button and the explanation in sight,
+  // and is worded for the tutorial that is on.
+  void expect_instruction_in_sight(Variant variant) {
+    const engine::Entity* instruction = nullptr;
+    for (Name type : kBoardInstructions)
+      if (active(type) == 1) instruction = &entity(type);
+    ASSERT_NE(instruction, nullptr);
+    const std::string name = world->type_info(instruction->type()).name;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(instruction->frame, variant == Variant::numbered ? 0 : 1);
+    const Box shown = box_of(*instruction);
+    for (Name type : kMustShow) {
+      world->each(world->type_named(type), [&](const engine::Entity& e) {
+        EXPECT_FALSE(shown.overlaps(box_of(e))) << type << " at " << e.x << ", " << e.y;
+      });
+    }
+  }
 };
 
 // Set-up resets the lesson globals, each lesson those it has: lesson 1 keeps `eat`, lesson 2.5
@@ -122,14 +159,15 @@ TEST_F(Lessons, EachLessonResetsOnlyTheGlobalsItsSetUpHas) {
 TEST_F(Lessons, LessonOneShowsItsSecondInstructionAndTwoLightsOnThePress) {
   open_lesson("rm_tutorial1");
   EXPECT_EQ(active(kIns1), 1);
+  const double first_x = entity(kIns1).x, first_y = entity(kIns1).y;
   EXPECT_EQ(active(kLight1Tuts1) + active(kLight2Tuts1), 0);
   sounds();
   click(kChip1Tuts1);
   EXPECT_EQ(sounds(), std::vector<std::string>{"snd_button"});
   EXPECT_EQ(active(kIns1), 0);
   EXPECT_EQ(active(kIns2), 1);
-  EXPECT_EQ(entity(kIns2).x, 400);
-  EXPECT_EQ(entity(kIns2).y, 80);
+  EXPECT_EQ(entity(kIns2).x, first_x);
+  EXPECT_EQ(entity(kIns2).y, first_y);
   EXPECT_EQ(entity(kLight1Tuts1).x, square_x(4));
   EXPECT_EQ(entity(kLight1Tuts1).y, square_y(3));
   EXPECT_EQ(entity(kLight2Tuts1).x, square_x(6));
@@ -390,6 +428,64 @@ TEST_F(Lessons, TheSwitchPressedTwiceReturnsToTheNumberedTutorialRestartingTheLe
   EXPECT_EQ(entity(kChip1Tuts1).picture, sprite(75));
   EXPECT_EQ(entity(kChip1Tuts1).frame, 1);
   EXPECT_EQ(active(kOperatorBg), 1);
+}
+
+// Every instruction of both tutorials, at each stage that shows one: the far rows are where
+// crowning happens, so no instruction may stand over the board.
+TEST_F(Lessons, EveryInstructionLeavesTheWholeBoardAndTheButtonsInSight) {
+  for (Variant variant : {Variant::numbered, Variant::classic}) {
+    SCOPED_TRACE(variant == Variant::numbered ? "numbered" : "classic");
+    open_lesson("rm_tutorial1", variant);
+    expect_instruction_in_sight(variant);
+    click(kChip1Tuts1);
+    expect_instruction_in_sight(variant);
+
+    open_lesson("rm_tutorial2", variant);
+    expect_instruction_in_sight(variant);
+    move_by(kChip1Tuts2, kLight2Tuts2);
+    expect_instruction_in_sight(variant);
+    if (variant == Variant::numbered) {
+      run(61);
+      ASSERT_EQ(active(kIns5), 1);
+      expect_instruction_in_sight(variant);
+      run(150);
+      ASSERT_EQ(active(kIns5_5), 1);
+      expect_instruction_in_sight(variant);
+    }
+
+    for (const char* screen : {"rm_tutorial2_5", "rm_tutorial3", "rm_tutorial4"}) {
+      open_lesson(screen, variant);
+      expect_instruction_in_sight(variant);
+    }
+
+    open_lesson("rm_tutorial5", variant);
+    expect_instruction_in_sight(variant);
+    click(kChip1Tuts5);
+    expect_instruction_in_sight(variant);
+    click(kLight1Tuts5);
+    ASSERT_EQ(active(kIns11), 1);
+    expect_instruction_in_sight(variant);
+  }
+}
+
+// The switch is one button, and each frame names only the tutorial it leads to: frame 0
+// stands in the numbered tutorial and leads to classic dama.
+TEST_F(Lessons, EachFrameOfTheSwitchNamesOnlyTheTutorialItLeadsTo) {
+  const engine::PictureTable& pictures = world->pictures();
+  const engine::Picture& picture = pictures[pictures.by_name(kChangerTuts1)];
+  const std::string svg(assets::file("svg/" + picture.file));
+  ASSERT_FALSE(svg.empty());
+  const struct {
+    int frame;
+    std::string names, hides;
+  } frames[] = {{0, "Classic", "Numbrel"}, {1, "Numbrel", "Classic"}};
+  ASSERT_EQ(picture.frames, 2);
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.frame);
+    const std::string drawn = engine::PictureTable::instantiate(picture, f.frame, svg);
+    EXPECT_NE(drawn.find(">" + f.names + "</text>"), std::string::npos);
+    EXPECT_EQ(drawn.find(">" + f.hides + "<"), std::string::npos);
+  }
 }
 
 TEST_F(Lessons, TheClassicTutorialLaysNoOperatorOverlayOnAnyLesson) {
