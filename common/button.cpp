@@ -17,6 +17,10 @@ void Button::on_release() {
 
 bool Button::takes_presses() const { return world().frame() - created_in_frame() >= guard_frames_; }
 
+void Button::guard_from_now(int frames) {
+  guard_frames_ = static_cast<int>(world().frame() - created_in_frame()) + frames;
+}
+
 bool Button::latest_press_counts() const {
   return world().presses() > presses_before_creation() &&
          world().last_press_frame() - created_in_frame() >= guard_frames_;

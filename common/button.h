@@ -22,6 +22,8 @@ class Button : public engine::Entity {
 
   // False while it is still in its guard.
   bool takes_presses() const;
+  // Guards it from now on, for a button brought back where a button just pressed stood.
+  void guard_from_now(int frames);
 
  protected:
   virtual void act() = 0;

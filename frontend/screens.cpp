@@ -33,22 +33,26 @@ engine::ScreenDef theme_screen(const char* name, const char* backdrop,
   return screen;
 }
 
+// The way back stands top left; where the screen it leads to has its own way back there, top
+// right, where the panels over the menu and the settings have theirs.
+constexpr double kSecondBackX = 752, kSecondBackY = 32;
+
 // Every screen: its two backdrop layers and its entities in creation order. No button stands
-// where the button that leads to its screen stood, so that a double click goes one screen on:
-// the screens one step from the menu keep their way back top left, the next ones bottom left.
+// where the button that leads to its screen stood, so that a double click goes one screen on.
 const engine::ScreenDef kScreens[] = {
     {kStartScreen, "bg_splash", "", {{kSplashNull, 0, 0}}},
     {"rm_home", "bg_home", "", {{kLogo, kMidX, 170}, {kHomePlay, kMidX, 440}}},
     {"rm_menu",
      "bg_menu",
      "",
-     // Two columns, so that the home screen's button and the next screens' buttons stand clear.
-     {{kSinglePlayer, 290, 170},
-      {kMultiPlayer, 510, 170},
-      {kTuts, 290, 245},
-      {kLeaderboards, 510, 245},
-      {kSettings, 290, 320},
-      {kEndGame, 510, 320}}},
+     // Two columns wide apart, so that the buttons that lead here stand clear of them: the home
+     // screen's Play, the answers in the middle and the results' Main menu on the right.
+     {{kSinglePlayer, 210, 130},
+      {kMultiPlayer, 590, 130},
+      {kSettings, 210, 240},
+      {kLeaderboards, 590, 240},
+      {kTuts, 210, 350},
+      {kEndGame, 590, 350}}},
     {"rm_difficulty",
      "bg_difficulty",
      "",
@@ -71,7 +75,7 @@ const engine::ScreenDef kScreens[] = {
      {{kGameChip, kMidX, 190},
       {kGameBoard, kMidX, 260},
       {kGameBackground, kMidX, 330},
-      {kBackSettings, 40, 440}}},
+      {kBackSettings, kSecondBackX, kSecondBackY}}},
     // Player 1's chip set beside player 2's.
     theme_screen("rm_game_chips", "bg_game_chips",
                  {{kChip1Decre, kChip1Choices, kChip1Incre, 220, 262, 125},
@@ -96,7 +100,7 @@ const engine::ScreenDef kScreens[] = {
       {kChipNext, 141, 383},
       {kOpeNext, 693, 383},
       {kStart, kMidX, 445},
-      {kBackCustomize, 40, 440}}},
+      {kBackCustomize, kSecondBackX, kSecondBackY}}},
     // The controller sets its backdrops from the theme.
     {"rm_game", "", "", {{match::kGameNull, 0, 0}, {match::kPauseMulti, 770, 28}}},
     {"rm_dama_game_chips_choice_multi",
@@ -104,7 +108,7 @@ const engine::ScreenDef kScreens[] = {
      "",
      {{kDamaChipChoice1Multi, 230, 260},
       {kDamaChipChoice2Multi, 570, 260},
-      {kBackDamaMulti, 40, 440}}},
+      {kBackDamaMulti, kSecondBackX, kSecondBackY}}},
     {"rm_dama_game1",
      "bg_dama_game_multi",
      "",
@@ -118,7 +122,7 @@ const engine::ScreenDef kScreens[] = {
      "",
      {{kDamaChipChoice1Single, 230, 260},
       {kDamaChipChoice2Single, 570, 260},
-      {kBackDamaSingle, 40, 440}}},
+      {kBackDamaSingle, kSecondBackX, kSecondBackY}}},
     {"rm_dama_game2",
      "bg_dama_game_single",
      "",

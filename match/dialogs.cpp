@@ -1,5 +1,7 @@
 #include "match/dialogs.h"
 
+#include <vector>
+
 #include "common/globals.h"
 #include "common/layout.h"
 #include "common/table_button.h"
@@ -56,10 +58,16 @@ void place_pause_menu(engine::World& world) {
 }
 
 template <const DialogKind& kind>
+std::vector<engine::TypeName> menu_buttons() {
+  std::vector<engine::TypeName> buttons{kind.resume, kind.surrender};
+  if (has_restart(kind)) buttons.push_back(kind.restart->type);
+  return buttons;
+}
+
+template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
-  for (engine::TypeName type : {kPauseHeading, kind.resume, kind.surrender})
-    world.destroy_all(type);
-  if (has_restart(kind)) world.destroy_all(kind.restart->type);
+  world.destroy_all(kPauseHeading);
+  for (engine::TypeName type : menu_buttons<kind>()) world.destroy_all(type);
 }
 
 template <const DialogKind& kind>
@@ -118,10 +126,14 @@ void ask_to_surrender(engine::World& world) {
   place_question<kind>(world);
 }
 
+// The menu comes back where the answers stood, so it waits as they did before it takes a press.
 template <const DialogKind& kind>
 void back_to_pause_menu(engine::World& world) {
   remove_question<kind>(world);
   place_pause_menu<kind>(world);
+  for (engine::TypeName type : menu_buttons<kind>())
+    for (engine::Entity* e : world.list(type))
+      static_cast<common::Button*>(e)->guard_from_now(common::kAnswerGuardFrames);
 }
 
 // The pause's overlay stays and the match stays frozen under the results.

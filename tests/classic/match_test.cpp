@@ -373,6 +373,7 @@ TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
   click(400, 275);  // no
   EXPECT_EQ(world->count(match::kResumeMultiDama), 1);
   EXPECT_EQ(world->count(match::kSurrenderDama), 1);
+  run(common::kAnswerGuardFrames);
   click(400, 175);  // resume
   EXPECT_EQ(g().paused, 0);
   press({6, 5});

@@ -105,10 +105,12 @@ TEST_F(Dialogs, SurrenderAsksFirstAndNoReturnsToThePauseMenu) {
   expect_confirmation();
   answer("no_multi");
   expect_pause_menu();
-  click("surrender");
+  click("surrender");  // the menu brought back where the answers stood waits as they did
+  EXPECT_EQ(world->count(match::kConfirmationMulti), 0);
+  answer("surrender");
   expect_confirmation();
   answer("no_multi");
-  click("resume_multi");
+  answer("resume_multi");
   EXPECT_EQ(globals().paused, 0);
   EXPECT_EQ(world->count(match::kWhite), 0);
   EXPECT_EQ(world->count(numbered::kRedChip), 12);
@@ -228,7 +230,7 @@ TEST_F(Dialogs, ThePauseMenuIsHeadedAndTheQuestionNamesTheSideToMove) {
     EXPECT_EQ(entity("confirmation_multi").frame, turn == 1 ? 0 : 1);
     answer("no_multi");
     EXPECT_EQ(world->count(match::kPauseHeading), 1);
-    click("resume_multi");
+    answer("resume_multi");
     EXPECT_EQ(world->count(match::kPauseHeading), 0);
   }
 }

@@ -1,6 +1,8 @@
 // A double click does only what its first click did: the second click of the pair lands on
 // whatever the first one brought up.
+#include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "common/button.h"
@@ -37,13 +39,42 @@ class DoubleClick : public FrontEnd {
     return found;
   }
 
-  // The points, four pixels apart, where a press would land on `e`.
-  static std::vector<Point> area_of(const engine::Entity& e) {
-    std::vector<Point> points;
-    for (double x = 0; x <= engine::kScreenWidth; x += 4)
-      for (double y = 0; y <= engine::kScreenHeight; y += 4)
-        if (e.covers(x, y)) points.push_back({x, y});
-    return points;
+  // Where a press lands on a button at rest.
+  struct Box {
+    double left, top, right, bottom;
+  };
+  static Box box_of(const engine::Entity& e) {
+    const engine::Picture& p = e.world().pictures()[e.picture];
+    return {e.x - p.width / 2, e.y - p.height / 2, e.x + p.width / 2, e.y + p.height / 2};
+  }
+  static bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  // From home, each button clicked once it takes presses.
+  void replay(const std::vector<std::string>& path) {
+    world = app::make_world();
+    open("rm_home");
+    for (const std::string& type : path) {
+      run(common::kAnswerGuardFrames);
+      click(type);
+    }
+    run(common::kAnswerGuardFrames);
+  }
+
+  std::vector<std::string> button_types() const {
+    std::vector<std::string> types;
+    for (const engine::Entity* b : buttons()) types.push_back(b->type_name());
+    return types;
+  }
+
+  // The screen and the buttons on it: a dialog or a panel makes a place of its own.
+  std::string state() const {
+    std::vector<std::string> types = button_types();
+    std::sort(types.begin(), types.end());
+    std::string key = world->screen();
+    for (const std::string& type : types) key += " " + type;
+    return key;
   }
 };
 
@@ -105,31 +136,34 @@ TEST_F(DoubleClick, AnAnswerPressedTooEarlyNeitherGrowsNorActs) {
   EXPECT_EQ(world->count(frontend::kConfirmationExit), 1);
 }
 
-// Every screen a button leads to, walked from home: no button of the new screen that takes
-// presses at once lies where the button that led there could have been pressed.
-TEST_F(DoubleClick, NoButtonStandsWhereTheButtonThatLedToItsScreenWasPressed) {
-  std::vector<std::string> screens{"rm_home"};
-  std::set<std::string> seen{"rm_home"};
-  for (size_t i = 0; i < screens.size(); ++i) {
-    open(screens[i]);
-    std::vector<std::string> types;
-    for (const engine::Entity* b : buttons()) types.push_back(b->type_name());
-    for (const std::string& type : types) {
-      SCOPED_TRACE(screens[i] + " " + type);
-      open(screens[i]);
-      const std::vector<Point> pressed_on = area_of(entity(type));
+// Every place the buttons lead to, walked from home by clicks: the screens, and the dialogs and
+// panels opened over them. A double click's second press lands where the first one did, so no
+// button that takes presses at once may lie where the button that led there stood.
+TEST_F(DoubleClick, NoButtonStandsWhereTheButtonThatLedThereStood) {
+  std::vector<std::vector<std::string>> paths{{}};  // the buttons clicked from home, in order
+  std::set<std::string> seen;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    replay(paths[i]);
+    if (!seen.insert(state()).second) continue;
+    const std::string here = state();
+    for (const std::string& type : button_types()) {
+      SCOPED_TRACE(here + " " + type);
+      replay(paths[i]);
+      const Box pressed = box_of(entity(type));
       click(type);
-      if (world->ended() || world->screen() == screens[i]) continue;
+      if (world->ended() || state() == here) continue;
       for (const engine::Entity* b : buttons()) {
-        if (!static_cast<const common::Button*>(b)->takes_presses()) continue;
-        for (const Point& p : pressed_on)
-          ASSERT_FALSE(b->covers(p.x, p.y))
-              << b->type_name() << " on " << world->screen() << " at " << p.x << "," << p.y;
+        // The button itself, still there, opens nothing twice.
+        if (b->type_name() == type || !static_cast<const common::Button*>(b)->takes_presses())
+          continue;
+        EXPECT_FALSE(overlap(box_of(*b), pressed)) << b->type_name() << " on " << world->screen();
       }
-      if (seen.insert(world->screen()).second) screens.push_back(world->screen());
+      std::vector<std::string> path = paths[i];
+      path.push_back(type);
+      paths.push_back(path);
     }
   }
-  EXPECT_GE(seen.size(), 5u);
+  EXPECT_GE(seen.size(), 30u);  // the walk reached the dialogs and the lessons
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Keys, EscapeBacksOutOfEachStepOfThePauseDialog) {
   run(1);
   EXPECT_EQ(world->count(match::kResumeMulti), 1);
   EXPECT_EQ(world->count(match::kConfirmationMulti), 0);
-  click("surrender");
+  answer("surrender");
   answer("yes_multi");
   run(common::kAnswerGuardFrames);
   frontend::on_key(*world, Key::escape);

@@ -133,7 +133,7 @@ TEST_F(MatchTest, TwoPlayersToTheEndOfTheTurnClock) {
   name_ = "two-players";
   launch();
   game_->click_through(400, 440);  // play
-  game_->click_through(510, 170);  // two players
+  game_->click_through(590, 130);  // two players
   game_->click_through(400, 330);  // the options
   game_->key("Right");             // the turn time wraps round from 60 s to 5 s
   const Capture options = shot(name_ + "-options");
@@ -153,7 +153,7 @@ TEST_F(MatchTest, AgainstTheComputerToTheEndOfTheTurnClock) {
   name_ = "computer";
   launch();
   game_->click_through(400, 440);  // play
-  game_->click_through(290, 170);  // one player
+  game_->click_through(210, 130);  // one player
   game_->click_through(220, 270);  // easy
   sleep_for(0.6);
   const Capture board = shot(name_ + "-board");

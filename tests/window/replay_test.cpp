@@ -37,7 +37,7 @@ TEST_F(ReplayTest, AWindowGameReplaysFromItsRecording) {
     ASSERT_TRUE(live.wait_for_window());
     live.wait_for_home();
     live.click_through(400, 440);  // play
-    live.click_through(510, 170);  // two players
+    live.click_through(590, 130);  // two players
     live.click_through(400, 330);  // the options
     live.click(265, 298);          // a shorter turn
     const Capture options = live.capture();
