@@ -31,6 +31,17 @@ void place_classic_chips(engine::World& world, const board::Side& first,
   }
 }
 
+board::Position opening() {
+  board::Position p;
+  p.game = board::Game::classic;
+  for (int row = 1; row <= board::kRows; ++row) {
+    if (row > 3 && row < 6) continue;
+    for (int column : board::playable_columns(row))
+      board::add_chip(p, row <= 3 ? board::kFirstSide : board::kSecondSide, column, row);
+  }
+  return p;
+}
+
 void create_chips_dama(engine::World& world) { place_classic_chips(world, kBlack, kWhite); }
 
 void lay_out_classic_match(engine::World& world, void (*place_chips)(engine::World&)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/position.h"
 #include "board/side.h"
 #include "engine/world.h"
 
@@ -11,6 +12,8 @@ void global_game1_dama_game(engine::World& world);
 // Places twelve men a side on a board fresh from `create_board`: the first side on rows 1 to
 // 3, the second on rows 6 to 8, row by row from row 1, left to right.
 void place_classic_chips(engine::World& world, const board::Side& first, const board::Side& second);
+// The position a classic match starts from, placed as `place_classic_chips` places it.
+board::Position opening();
 // The two-player match's men.
 void create_chips_dama(engine::World& world);
 

@@ -1,8 +1,8 @@
 #include "numbered/pieces.h"
 
-#include <iterator>
 #include <string>
 
+#include "board/position.h"
 #include "numbered/cues.h"
 #include "numbered/movegen.h"
 
@@ -16,20 +16,6 @@ constexpr int kLastChip = 12;
 std::string square_text(const board::Side& side, int column, int row) {
   const int shift = side.log_origin - 1;
   return std::to_string(column + shift) + "," + std::to_string(row + shift);
-}
-
-engine::Fraction capture_value(int sign, int capturing, int captured) {
-  using engine::Fraction;
-  using Operation = Fraction (*)(Fraction, Fraction);
-  static constexpr Operation kOperations[] = {
-      [](Fraction a, Fraction b) { return a + b; },
-      [](Fraction a, Fraction b) { return a - b; },
-      [](Fraction a, Fraction b) { return a * b; },
-      [](Fraction a, Fraction b) { return a / b; },
-  };
-  // A chip is never numbered 0; should one be, its capture scores nothing rather than divide.
-  if (captured == 0 || sign < 0 || sign >= static_cast<int>(std::size(kOperations))) return {};
-  return kOperations[sign](Fraction(capturing), Fraction(captured));
 }
 
 // --- chips ----------------------------------------------------------------------------------
@@ -128,7 +114,7 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
     w.debug("capture: ", g.*rules_->first_num, " takes ", g.*rules_->second_num, " on sign ",
             g.operator_use);
     const engine::Fraction amount =
-        capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
+        board::capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
     g.*rules_->score += amount;
     show_capture_score(w, *rules_, g.operator_use, amount, g.*rules_->score, x, y);
     if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);

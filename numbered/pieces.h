@@ -77,10 +77,6 @@ class NumberedLight : public board::Light {
 // The move log's text for a square, counted from the side's log origin.
 std::string square_text(const board::Side& side, int column, int row);
 
-// What a capture adds to its side's score: the capturing and the captured number combined by the
-// sign of the landing square.
-engine::Fraction capture_value(int sign, int capturing, int captured);
-
 void register_pieces(engine::World& world);
 
 }  // namespace numbered

@@ -71,6 +71,20 @@ Numbers random_numbers(engine::Random& random) {
   return numbers;
 }
 
+board::Position opening(const Layout& signs, const Numbers& numbers) {
+  board::Position p;
+  size_t front = 0, back = numbers.size();
+  for (int row = 1; row <= board::kRows; ++row) {
+    for (int column : board::playable_columns(row)) {
+      p.sign[board::square_at(column, row)] =
+          static_cast<std::uint8_t>(signs[(row - 1) % 4 + 1][column]);
+      if (row <= 3) board::add_chip(p, board::kFirstSide, column, row, numbers[front++]);
+      if (row >= 6) board::add_chip(p, board::kSecondSide, column, row, numbers[--back]);
+    }
+  }
+  return p;
+}
+
 void create_chips(engine::World& world) {
   const common::Globals& g = common::globals(world);
   place_numbered_board(

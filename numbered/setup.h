@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "board/position.h"
 #include "board/side.h"
 #include "engine/random.h"
 #include "engine/type_name.h"
@@ -39,6 +40,9 @@ struct Setup {
 // Places the 32 signs and the 24 chips on a board made by `create_board`, row by row from row 1,
 // each from left to right; the generator is reseeded first, so every match draws afresh.
 void place_numbered_board(engine::World& world, const Setup& setup);
+
+// The position a numbered match starts from, placed as `place_numbered_board` places it.
+board::Position opening(const Layout& signs, const Numbers& numbers);
 
 // The two-player board, by the operator and chip options.
 void create_chips(engine::World& world);

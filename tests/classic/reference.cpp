@@ -207,6 +207,23 @@ void Match::end_turn() {
   compulsory_ = has_capture(position_, next);
 }
 
+std::uint64_t perft(const Match& match, int depth) {
+  if (depth == 0) return 1;
+  std::uint64_t count = 0;
+  for (int row = 1; row <= 8; ++row)
+    for (int column = 1; column <= 8; ++column) {
+      const Square s{column, row};
+      if (at(match.position(), s).side != match.to_move()) continue;
+      if (match.in_series() && !(*match.series_chip() == s)) continue;
+      for (const Move& m : match.offered(s)) {
+        Match next = match;
+        next.play(s, m);
+        count += perft(next, depth - 1);
+      }
+    }
+  return count;
+}
+
 std::ostream& operator<<(std::ostream& out, Square s) {
   return out << "(" << s.column << "," << s.row << ")";
 }

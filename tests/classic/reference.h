@@ -2,6 +2,7 @@
 // A second, independent statement of the classic rules, for the tests only: it knows nothing of
 // lights, entities or frames, just squares, pieces and whose turn it is.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -95,6 +96,9 @@ class Match {
   std::array<int, 3> captured_{};
   int winner_ = kNobody;
 };
+
+// Positions reached in `depth` steps, a step being one move of one chip.
+std::uint64_t perft(const Match& match, int depth);
 
 std::ostream& operator<<(std::ostream& out, Square s);
 std::ostream& operator<<(std::ostream& out, const Move& m);

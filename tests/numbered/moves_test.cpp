@@ -21,7 +21,7 @@ TEST(Scoring, TheLandingSignCombinesTheTwoNumbersExactly) {
       {numbered::kDivide, 12, 4, 3, "3"},  {numbered::kDivide, 7, 2, Fraction(7, 2), "3.50"},
   };
   for (const Case& c : cases) {
-    const Fraction added = numbered::capture_value(c.sign, c.a, c.b);
+    const Fraction added = board::capture_value(c.sign, c.a, c.b);
     EXPECT_EQ(added, c.added) << c.a << " " << c.sign << " " << c.b;
     EXPECT_EQ(engine::format_number(added), c.shown);
   }
@@ -296,8 +296,8 @@ TEST_F(Moves, ACaptureWhoseChipIsGoneScoresNothingAndPlaysOn) {
 }  // namespace
 
 TEST(CaptureValue, AChipNumberedZeroOrAnUnknownSignScoresNothingAndNeverDivides) {
-  EXPECT_EQ(numbered::capture_value(3, 5, 0), engine::Fraction(0));
-  EXPECT_EQ(numbered::capture_value(0, 5, 0), engine::Fraction(0));
-  EXPECT_EQ(numbered::capture_value(4, 5, 3), engine::Fraction(0));
-  EXPECT_EQ(numbered::capture_value(3, 5, 3), engine::Fraction(5, 3));
+  EXPECT_EQ(board::capture_value(3, 5, 0), engine::Fraction(0));
+  EXPECT_EQ(board::capture_value(0, 5, 0), engine::Fraction(0));
+  EXPECT_EQ(board::capture_value(4, 5, 3), engine::Fraction(0));
+  EXPECT_EQ(board::capture_value(3, 5, 3), engine::Fraction(5, 3));
 }
