@@ -56,7 +56,7 @@ struct Bench {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;
     }
-    window->present(world->canvas());
+    window->present(world->canvas(), world->screen());
     if (!bench::move_to_origin(game_window()))
       std::fprintf(stderr, "window_bench: the window is not wholly on the screen\n");
     match = std::make_unique<bench::BusyMatch>(*world);
@@ -67,7 +67,7 @@ struct Bench {
   void idle_frame() {
     window->poll();
     world->step();
-    window->present(world->canvas());
+    window->present(world->canvas(), world->screen());
     window->pace();
   }
 
@@ -76,7 +76,7 @@ struct Bench {
     const auto start = Clock::now();
     window->poll();
     match->step();
-    if (window->present(world->canvas())) ++presented;
+    if (window->present(world->canvas(), world->screen())) ++presented;
     const double work = seconds_since(start);
     window->pace();
     return work;

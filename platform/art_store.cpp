@@ -19,6 +19,8 @@ constexpr std::chrono::milliseconds kUploadBudget{8};
 // Textures for a new scale are made this many bytes a frame, after the first: in software each
 // is cleared as it is made, and a large window's backdrop alone takes a good part of a frame.
 constexpr std::size_t kNewArtBytesPerFrame = 16u << 20;
+// The art ahead kept beyond the current screen's, in the bytes of its textures.
+constexpr std::size_t kAheadBudget = 16u << 20;
 
 bool finished(const std::future<bool>& f) {
   return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -50,22 +52,37 @@ void give_back(const BakedFrame& frame) {
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
+std::size_t bytes_of(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
+template <class Map>
+std::vector<ArtStore::PictureKey> keys_of(const Map& map) {
+  std::vector<ArtStore::PictureKey> keys;
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
 }  // namespace
 
 ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
-                   RasterWorker& worker, FirstArt first_art)
+                   RasterWorker& worker, FirstArt first_art, std::vector<PictureKey> ahead)
     : renderer_(renderer),
       pictures_(pictures),
       baked_(std::move(baked)),
       worker_(worker),
       texts_raster_(pictures),
-      first_art_(std::move(first_art)) {}
+      first_art_(std::move(first_art)),
+      ahead_keys_(std::move(ahead)) {}
 
 ArtStore::~ArtStore() {
   abandon_drawings();
   free_abandoned();
   destroy_all(view_);
   destroy_all(ready_);
+  destroy_all(ahead_);
   drop_texts([](const Text&) { return true; });
 }
 
@@ -90,12 +107,13 @@ void ArtStore::aim(double scale) {
   aimed_scale_ = scale;
 }
 
-bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
+bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands, std::string_view screen) {
   if (++frame_ % kFramesToKeepUnusedTexts == 0)
     drop_texts([this](const Text& t) { return t.used_in < frame_ - kFramesToKeepUnusedTexts; });
   free_abandoned();
   take_finished();
-  install_first_art();
+  install_first_art(std::chrono::steady_clock::now() + kUploadBudget);
+  note_screen(commands, screen);
   if (aimed_scale_ == view_scale_) return false;
   bool all_ready = true;
   std::size_t asked = 0;
@@ -108,6 +126,7 @@ bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands) {
     if (asked < kNewArtBytesPerFrame) asked += request(key);
   }
   if (!all_ready) return false;
+  keep_ahead_apart();
   destroy_all(view_);
   view_ = std::move(ready_);
   ready_.clear();
@@ -158,6 +177,74 @@ SDL_Texture* ArtStore::text(engine::Font font, const std::string& text, engine::
   SDL_Texture* texture =
       image.empty() ? nullptr : make_texture(image.width, image.height, image.pixels.data(), false);
   texts_[key] = {texture, frame_};
+  return texture;
+}
+
+std::vector<ArtStore::PictureKey> ArtStore::held() const { return keys_of(view_); }
+
+std::vector<ArtStore::PictureKey> ArtStore::held_ahead() const { return keys_of(ahead_); }
+
+void ArtStore::note_screen(const std::vector<engine::DrawCommand>& commands,
+                           std::string_view screen) {
+  const bool changed = screen != screen_;
+  if (changed) {
+    screen_ = screen;
+    shown_.clear();
+  }
+  for (size_t i = 0; i < commands.size(); ++i)
+    if (const std::optional<PictureKey> art = art_of(commands, i)) shown_.insert(*art);
+  if (changed) let_go_of_other_screens();
+}
+
+void ArtStore::let_go_of_other_screens() {
+  const std::set<PictureKey> ahead = view_scale_ <= 1 ? kept_ahead(view_) : std::set<PictureKey>{};
+  std::erase_if(view_, [&](const auto& entry) {
+    if (shown_.count(entry.first) || ahead.count(entry.first)) return false;
+    SDL_DestroyTexture(entry.second);
+    return true;
+  });
+}
+
+// The art ahead `from` holds, most wanted first, as much as the budget takes. What is baked is
+// at hand in the program's own pages, and is made again from them at once.
+std::set<ArtStore::PictureKey> ArtStore::kept_ahead(
+    const std::map<PictureKey, SDL_Texture*>& from) const {
+  std::set<PictureKey> kept;
+  std::size_t bytes = 0;
+  for (const PictureKey& key : ahead_keys_) {
+    const auto it = from.find(key);
+    if (it == from.end() || baked(key, 1)) continue;
+    bytes += bytes_of(it->second);
+    if (bytes > kAheadBudget) break;
+    kept.insert(key);
+  }
+  return kept;
+}
+
+// As the view's scale changes: leaving one pixel per logical pixel or less, the art ahead stays
+// at the old scale beside the view; coming back to it, what is at that scale joins the view.
+void ArtStore::keep_ahead_apart() {
+  if (view_scale_ <= 1 && aimed_scale_ > 1) {
+    if (view_scale_ == 1) install_first_art(std::chrono::steady_clock::time_point::max());
+    destroy_all(ahead_);
+    for (const PictureKey& key : kept_ahead(view_)) {
+      ahead_[key] = view_[key];
+      view_.erase(key);
+    }
+    ahead_scale_ = view_scale_;
+  } else if (aimed_scale_ <= 1) {
+    for (auto& [key, texture] : ahead_)
+      if (ahead_scale_ != aimed_scale_ || !ready_.emplace(key, texture).second)
+        SDL_DestroyTexture(texture);
+    ahead_.clear();
+  }
+}
+
+SDL_Texture* ArtStore::take_ahead(const PictureKey& key) {
+  const auto it = ahead_.find(key);
+  if (it == ahead_.end() || ahead_scale_ != aimed_scale_) return nullptr;
+  SDL_Texture* texture = it->second;
+  ahead_.erase(it);
   return texture;
 }
 
@@ -325,20 +412,20 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key, bool only_if_free) {
 
 std::size_t ArtStore::request(const PictureKey& key) {
   if (drawing_.count(key)) return 0;
-  SDL_Texture* texture = nullptr;
-  if (baked(key, aimed_scale_)) {
+  SDL_Texture* texture = take_ahead(key);
+  if (texture) {
+    ready_[key] = texture;
+  } else if (baked(key, aimed_scale_)) {
     texture = ready_[key] = from_baked(key);
   } else {
     std::function<bool()> job = drawing_job(key, aimed_scale_, texture);
     drawing_.emplace(key, Drawing{texture, worker_.submit(std::move(job))});
   }
-  int w = 0, h = 0;
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return bytes_of(texture);
 }
 
 // Finished art waits for the rest of the frame's, or, made for the view's own scale after
-// all, joins it unless the view made it meanwhile.
+// all, joins it unless the view made it meanwhile or the screen that asked for it has gone.
 void ArtStore::take_finished() {
   for (auto it = drawing_.begin(); it != drawing_.end();) {
     if (it->second.texture && !finished(it->second.opaque)) {
@@ -346,8 +433,9 @@ void ArtStore::take_finished() {
       continue;
     }
     SDL_Texture* texture = finish(it->first, std::move(it->second));
-    auto& into = aimed_scale_ == view_scale_ ? view_ : ready_;
-    if (into.count(it->first))
+    const bool for_view = aimed_scale_ == view_scale_;
+    auto& into = for_view ? view_ : ready_;
+    if (into.count(it->first) || (for_view && !shown_.count(it->first)))
       SDL_DestroyTexture(texture);
     else
       into[it->first] = texture;
@@ -355,10 +443,9 @@ void ArtStore::take_finished() {
   }
 }
 
-void ArtStore::install_first_art() {
-  const auto start = std::chrono::steady_clock::now();
+void ArtStore::install_first_art(std::chrono::steady_clock::time_point until) {
   for (auto it = first_art_.begin(); it != first_art_.end();) {
-    if (std::chrono::steady_clock::now() - start > kUploadBudget) return;
+    if (std::chrono::steady_clock::now() > until) return;
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;

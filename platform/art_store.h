@@ -1,11 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -22,6 +25,10 @@ namespace platform {
 // The window's pictures and texts as textures, all made for one scale: the view's. Art for a
 // new scale is rasterised on the worker straight into textures of its own, and takes over all
 // at once when every picture of the frame is ready, so a frame never mixes art of two scales.
+// At the view's scale the store holds what the current screen has drawn and lets the rest go
+// when the screen changes; the
+// art ahead is kept too, within a budget, at one pixel per logical pixel at most, so a large
+// window does not hold every screen's art at its full size.
 class ArtStore {
  public:
   using PictureKey = std::pair<engine::PictureRef, int>;
@@ -29,9 +36,10 @@ class ArtStore {
   using BakedFrames = std::map<PictureKey, const BakedFrame*>;
 
   // `first_art` is being rasterised for one pixel per logical pixel, the scale the store
-  // starts at; `baked` holds frames made for it when the program was built.
+  // starts at; `baked` holds frames made for it when the program was built; `ahead` is what
+  // the next screens need, most wanted first.
   ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
-           RasterWorker& worker, FirstArt first_art);
+           RasterWorker& worker, FirstArt first_art, std::vector<PictureKey> ahead = {});
   // The worker must have stopped: its jobs draw into the store's textures.
   ~ArtStore();
   ArtStore(const ArtStore&) = delete;
@@ -41,8 +49,9 @@ class ArtStore {
   // Makes art for `scale` from now on; what was being made for another is given up.
   void aim(double scale);
   // Takes in what the worker finished and, once every picture `commands` draws is ready at the
-  // aimed scale, makes that the view's. True if the view's scale changed.
-  bool advance(const std::vector<engine::DrawCommand>& commands);
+  // aimed scale, makes that the view's. True if the view's scale changed. `screen` names the
+  // screen the frame shows.
+  bool advance(const std::vector<engine::DrawCommand>& commands, std::string_view screen);
 
   // The art command `index` of a frame draws. The backdrops a frame starts with are one
   // picture, composed as they are rasterised, so a screen's unchanging backdrop is held and
@@ -56,6 +65,12 @@ class ArtStore {
   // A picture's frame at the view's scale, made here and now if it is not yet.
   SDL_Texture* picture(const PictureKey& key);
   SDL_Texture* text(engine::Font font, const std::string& text, engine::Rgb color);
+
+  // What the store holds at the view's scale, and the art ahead it keeps at another.
+  std::vector<PictureKey> held() const;
+  std::vector<PictureKey> held_ahead() const;
+  // The scale the art ahead outside the view is held at.
+  double ahead_scale() const { return ahead_scale_; }
 
  private:
   using TextKey = std::tuple<engine::Font, std::string, engine::Rgb>;
@@ -79,7 +94,13 @@ class ArtStore {
   // Asks for the art at the aimed scale; returns the bytes of the texture it made for it.
   std::size_t request(const PictureKey& key);
   void take_finished();
-  void install_first_art();
+  void note_screen(const std::vector<engine::DrawCommand>& commands, std::string_view screen);
+  void let_go_of_other_screens();
+  std::set<PictureKey> kept_ahead(const std::map<PictureKey, SDL_Texture*>& from) const;
+  void keep_ahead_apart();
+  SDL_Texture* take_ahead(const PictureKey& key);
+  // Uploads what the worker has finished of the first art, until `until`.
+  void install_first_art(std::chrono::steady_clock::time_point until);
   void free_abandoned();
   void abandon_drawings();
   static void destroy_all(std::map<PictureKey, SDL_Texture*>& textures);
@@ -102,6 +123,13 @@ class ArtStore {
   std::map<PictureKey, Drawing> drawing_;     // at the aimed scale, on the worker
   std::vector<Drawing> abandoned_;            // freed once the worker lets go of them
   FirstArt first_art_;
+  const std::vector<PictureKey> ahead_keys_;
+  // The art ahead at ahead_scale_, while the view's scale is another.
+  std::map<PictureKey, SDL_Texture*> ahead_;
+  double ahead_scale_ = 1;
+  // The current screen, and every picture drawn since it began.
+  std::string screen_;
+  std::set<PictureKey> shown_;
   // The backdrops composed into one picture, each run known by the key -2 - its index.
   std::vector<std::vector<PictureKey>> runs_;
 };

@@ -21,13 +21,14 @@ engine::AudioSink* SdlPlatform::open_sound() {
 }
 
 bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
+  world_ = &world;
   std::vector<engine::PictureRef> ahead;
   for (const std::string& name : art_ahead_)
     if (const engine::PictureRef ref = world.picture(name); ref != engine::kNoPicture)
       ahead.push_back(ref);
   window_ = Window::open(world.pictures(), world.canvas(), ahead, baked_, error);
   if (!window_) return false;
-  window_->present(world.canvas());
+  window_->present(world.canvas(), world.screen());
   window_->set_icon(world.picture(icon_picture_), icon_frame_);
   return true;
 }
@@ -35,7 +36,7 @@ bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
 WindowInput SdlPlatform::poll() { return window_->poll(); }
 
 void SdlPlatform::present(const engine::Canvas& canvas) {
-  window_->present(canvas);
+  window_->present(canvas, world_->screen());
   window_->pace();
 }
 

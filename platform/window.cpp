@@ -64,7 +64,7 @@ ArtStore::BakedFrames Window::index(const engine::PictureTable& pictures, const 
 // scales it: what is baked for it is not rasterised.
 ArtStore::FirstArt Window::submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
                                       const engine::Canvas& canvas,
-                                      const std::vector<engine::PictureRef>& ahead,
+                                      const std::vector<PictureKey>& ahead,
                                       const ArtStore::BakedFrames& baked) {
   ArtStore::FirstArt pending;
   const auto submit = [&](engine::PictureRef picture, int frame) {
@@ -74,9 +74,17 @@ ArtStore::FirstArt Window::submit_all(RasterWorker& worker, const engine::Pictur
   };
   for (const engine::DrawCommand& c : canvas.commands())
     if (c.kind != engine::DrawCommand::Kind::text) submit(c.picture, c.frame);
-  for (const engine::PictureRef picture : ahead)
-    for (int frame = 0; frame < pictures[picture].frames; ++frame) submit(picture, frame);
+  for (const PictureKey& key : ahead) submit(key.first, key.second);
   return pending;
+}
+
+std::vector<Window::PictureKey> Window::every_frame(const engine::PictureTable& pictures,
+                                                    const std::vector<engine::PictureRef>& ahead) {
+  std::vector<PictureKey> keys;
+  for (const engine::PictureRef picture : ahead)
+    for (int frame = 0; frame < pictures[picture].frames; ++frame)
+      keys.emplace_back(picture, frame);
+  return keys;
 }
 
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
@@ -90,7 +98,9 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   mallopt(M_ARENA_MAX, 1);
   auto worker = std::make_unique<RasterWorker>();
   ArtStore::BakedFrames baked_frames = index(pictures, baked);
-  ArtStore::FirstArt first_art = submit_all(*worker, pictures, first_frame, ahead, baked_frames);
+  std::vector<PictureKey> ahead_keys = every_frame(pictures, ahead);
+  ArtStore::FirstArt first_art =
+      submit_all(*worker, pictures, first_frame, ahead_keys, baked_frames);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   prefer_software_rendering_without_a_graphics_device();
   if (!choose_video_driver()) {
@@ -123,18 +133,19 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     return nullptr;
   }
   return std::unique_ptr<Window>(new Window(window, renderer, pictures, std::move(baked_frames),
-                                            std::move(worker), std::move(first_art)));
+                                            std::move(worker), std::move(first_art),
+                                            std::move(ahead_keys)));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
                ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
-               ArtStore::FirstArt first_art)
+               ArtStore::FirstArt first_art, std::vector<PictureKey> ahead)
     : window_(window),
       renderer_(renderer),
       pictures_(pictures),
       worker_(std::move(worker)),
       art_(std::make_unique<ArtStore>(renderer, pictures, std::move(baked), *worker_,
-                                      std::move(first_art))) {
+                                      std::move(first_art), std::move(ahead))) {
   SDL_RendererInfo info{};
   keeps_pixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -427,10 +438,10 @@ void Window::show_preview(const std::vector<engine::DrawCommand>& commands) {
   if (preview_) SDL_RenderCopy(renderer_, preview_, nullptr, &screen);
 }
 
-bool Window::present(const engine::Canvas& canvas) {
+bool Window::present(const engine::Canvas& canvas, std::string_view screen) {
   update_view();
   const std::vector<engine::DrawCommand>& commands = canvas.commands();
-  if (art_->advance(commands)) stale_ = true;
+  if (art_->advance(commands, screen)) stale_ = true;
   install_icon();
   if (!stale_ && commands == on_window_.commands) return false;
   // A new screen's art is made on the worker while the last frame stays up, for a moment at

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -53,8 +54,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   WindowInput poll();
-  // Shows a frame; one identical to what is on screen costs nothing. True if it drew.
-  bool present(const engine::Canvas& canvas);
+  // Shows a frame of `screen`; one identical to what is on screen costs nothing. True if it
+  // drew.
+  bool present(const engine::Canvas& canvas, std::string_view screen);
   // True once every picture shown is rasterised for the window's present size.
   bool sharp() const;
   // The window's icon: a picture's frame, drawn square at the icon size on the worker and set
@@ -64,6 +66,8 @@ class Window {
   void pace();
   // The window's pixels drawn again since it opened: the yardstick of a frame's work.
   std::uint64_t pixels_drawn() const { return pixels_drawn_; }
+  // What the window's art is held in, for a look at what it holds.
+  ArtStore& art() { return *art_; }
 
  private:
   using PictureKey = ArtStore::PictureKey;
@@ -88,12 +92,14 @@ class Window {
 
   Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
          ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
-         ArtStore::FirstArt first_art);
+         ArtStore::FirstArt first_art, std::vector<PictureKey> ahead);
   static ArtStore::BakedFrames index(const engine::PictureTable& pictures, const BakedArt& baked);
   static ArtStore::FirstArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,
                                        const engine::Canvas& canvas,
-                                       const std::vector<engine::PictureRef>& ahead,
+                                       const std::vector<PictureKey>& ahead,
                                        const ArtStore::BakedFrames& baked);
+  static std::vector<PictureKey> every_frame(const engine::PictureTable& pictures,
+                                             const std::vector<engine::PictureRef>& ahead);
   void install_icon();
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -54,7 +55,7 @@ class ArtStoreTest : public testing::Test {
   bool advance_until_switched(const std::vector<engine::DrawCommand>& frame) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {
-      if (store_->advance(frame)) return true;
+      if (store_->advance(frame, "match")) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
@@ -74,7 +75,7 @@ TEST_F(ArtStoreTest, ANewScaleTakesOverOnlyOnceEveryPictureOfTheFrameIsReady) {
   const int text_width = width(store_->text(engine::Font::font0, "12:00", 0xFFFFFF));
 
   store_->aim(2);
-  EXPECT_FALSE(store_->advance(frame)) << "the frame's art has only been asked for";
+  EXPECT_FALSE(store_->advance(frame, "match")) << "the frame's art has only been asked for";
   EXPECT_EQ(store_->view_scale(), 1);
   EXPECT_EQ(width(store_->picture(key("blue_chip_1"))), chip_width) << "no mixing before";
   ASSERT_TRUE(advance_until_switched(frame));
@@ -91,9 +92,9 @@ TEST_F(ArtStoreTest, AimingBackBeforeTheSwitchKeepsTheViewAndFreesWhatWasBeingMa
   const std::vector<engine::DrawCommand> frame = {command("board_1"), command("sidebar_1")};
   store_->picture(key("board_1"));
   store_->aim(3);
-  EXPECT_FALSE(store_->advance(frame));  // asks the worker for the frame at 3
+  EXPECT_FALSE(store_->advance(frame, "match"));  // asks the worker for the frame at 3
   store_->aim(1);
-  for (int i = 0; i < 50; ++i) EXPECT_FALSE(store_->advance(frame));
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(store_->advance(frame, "match"));
   EXPECT_EQ(store_->view_scale(), 1);
   EXPECT_EQ(width(store_->picture(key("board_1"))), engine::kScreenWidth);
 }
@@ -147,7 +148,7 @@ TEST_F(ArtStoreTest, WhileANewScaleIsMadeAPictureTheViewLacksDoesNotWaitForTheWo
   const std::vector<engine::DrawCommand> frame = {command("board_1")};
   store_->picture(key("board_1"));
   store_->aim(2);
-  store_->advance(frame);
+  store_->advance(frame, "match");
   const engine::Picture& board = pictures()[key("board_1").first];
   const platform::PixelSize huge = platform::raster_size(board, 8);
   std::vector<std::uint32_t> pixels(static_cast<size_t>(huge.width) * huge.height);
@@ -180,10 +181,10 @@ TEST_F(ArtStoreTest, ALargeBackdropOfANewScaleIsAskedForInAFrameOfItsOwn) {
       opened.wait();
       return 0;
     });
-    store_->advance(frame);
+    store_->advance(frame, "match");
     gate.set_value();
     worker_->submit([] { return 0; }).wait();  // the queue runs in order
-    return store_->advance(frame);
+    return store_->advance(frame, "match");
   };
   struct Case {
     const char* what;
@@ -208,11 +209,50 @@ TEST_F(ArtStoreTest, ALargeBackdropOfANewScaleIsAskedForInAFrameOfItsOwn) {
   }
 }
 
+// A screen's art is let go when the next begins, but the art ahead is kept: at the view's scale
+// while that is at most one pixel per logical pixel, beside the view at that scale above it.
+TEST_F(ArtStoreTest, ANewScreenLetsGoOfTheLastOnesArtButKeepsTheArtAhead) {
+  using Keys = std::set<platform::ArtStore::PictureKey>;
+  const auto held = [this] {
+    const auto keys = store_->held();
+    return Keys(keys.begin(), keys.end());
+  };
+  const auto held_ahead = [this] {
+    const auto keys = store_->held_ahead();
+    return Keys(keys.begin(), keys.end());
+  };
+  store_ = std::make_unique<platform::ArtStore>(
+      renderer_, pictures(), platform::ArtStore::BakedFrames{}, *worker_,
+      platform::ArtStore::FirstArt{}, std::vector{key("red_chip_1")});
+  const std::vector<engine::DrawCommand> first = {command("board_1"), command("blue_chip_1")};
+  store_->advance(first, "first");
+  for (const char* name : {"board_1", "blue_chip_1", "red_chip_1"}) store_->picture(key(name));
+  EXPECT_EQ(held(), (Keys{key("board_1"), key("blue_chip_1"), key("red_chip_1")}));
+
+  const std::vector<engine::DrawCommand> second = {command("sidebar_2")};
+  store_->advance(second, "second");
+  store_->picture(key("sidebar_2"));
+  EXPECT_EQ(held(), (Keys{key("sidebar_2"), key("red_chip_1")}));
+
+  store_->aim(2);
+  ASSERT_TRUE(advance_until_switched(second));
+  EXPECT_EQ(held(), Keys{key("sidebar_2")});
+  EXPECT_EQ(held_ahead(), Keys{key("red_chip_1")});
+  EXPECT_EQ(store_->ahead_scale(), 1);
+  store_->advance(first, "first again");
+  EXPECT_EQ(held_ahead(), Keys{key("red_chip_1")}) << "a new screen keeps the art ahead";
+
+  store_->aim(1);
+  ASSERT_TRUE(advance_until_switched(first));
+  EXPECT_TRUE(held().count(key("red_chip_1"))) << "back at its scale, it joins the view";
+  EXPECT_TRUE(held_ahead().empty());
+}
+
 // Texts come and go (clocks, scores, the move log); one drawn every frame keeps its texture.
 TEST_F(ArtStoreTest, ATextDrawnEveryFrameIsKeptWhileOthersAreLetGo) {
   SDL_Texture* kept = store_->text(engine::Font::font0, "kept", 0xFFFFFF);
   for (int frame = 0; frame < 200; ++frame) {
-    store_->advance({});
+    store_->advance({}, "match");
     EXPECT_EQ(store_->text(engine::Font::font0, "kept", 0xFFFFFF), kept) << "frame " << frame;
     store_->text(engine::Font::font0, std::to_string(frame), 0xFFFFFF);
   }

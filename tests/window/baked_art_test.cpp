@@ -30,7 +30,7 @@ class BakedArtWindow : public InProcessWindowTest {
   void present_until_sharp() {
     for (int i = 0; i < 600; ++i) {
       window_->poll();
-      window_->present(world_->canvas());
+      window_->present(world_->canvas(), world_->screen());
       if (window_->sharp()) return;
       window_->pace();
     }
@@ -92,10 +92,10 @@ TEST_F(BakedArtWindow, TheFirstMatchFrameAtTheOpeningSizeIsDrawnAtOnce) {
   std::vector<engine::PictureRef> ahead;
   for (const char* name : frontend::kArtAhead) ahead.push_back(world_->picture(name));
   open(baked::kStartUpArt, ahead);
-  ASSERT_TRUE(window_->present(world_->canvas()));
+  ASSERT_TRUE(window_->present(world_->canvas(), world_->screen()));
   world_->queue_goto("rm_game");
   world_->step();
-  EXPECT_TRUE(window_->present(world_->canvas()));
+  EXPECT_TRUE(window_->present(world_->canvas(), world_->screen()));
   EXPECT_TRUE(window_->sharp());
 }
 

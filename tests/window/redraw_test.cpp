@@ -43,11 +43,11 @@ class RedrawTest : public InProcessWindowTest {
   // for the window's size (so no art can come in between), the same frame drawn whole, as after
   // the window was uncovered; false if they differ.
   bool frame_matches_whole_frame() {
-    if (!window_->present(world_->canvas()) || !window_->sharp()) return true;
+    if (!window_->present(world_->canvas(), world_->screen()) || !window_->sharp()) return true;
     ++compared_;
     const std::vector<std::uint32_t> drawn = pixels();
     uncover();
-    window_->present(world_->canvas());
+    window_->present(world_->canvas(), world_->screen());
     return drawn == pixels();
   }
 
@@ -109,22 +109,22 @@ TEST_F(RedrawTest, ANewScreenWaitsForItsArtWithTheLastFrameUp) {
   for (int i = 0; i < 2000; ++i) {  // the window learns its size as it presents
     window_->poll();
     world_->step();
-    window_->present(world_->canvas());
+    window_->present(world_->canvas(), world_->screen());
     if (at_new_size()) break;
     SDL_Delay(2);
   }
   ASSERT_TRUE(at_new_size());
   uncover();
-  ASSERT_TRUE(window_->present(world_->canvas()));
+  ASSERT_TRUE(window_->present(world_->canvas(), world_->screen()));
   const std::vector<std::uint32_t> before = pixels();
   world_->queue_goto("rm_settings");
   world_->step();
-  EXPECT_FALSE(window_->present(world_->canvas()));
+  EXPECT_FALSE(window_->present(world_->canvas(), world_->screen()));
   EXPECT_EQ(pixels(), before) << "the last frame stays up";
   bool shown = false;
   for (int i = 0; i < 500 && !shown; ++i) {
     SDL_Delay(2);
-    shown = window_->present(world_->canvas());
+    shown = window_->present(world_->canvas(), world_->screen());
   }
   EXPECT_TRUE(shown);
   EXPECT_NE(pixels(), before);
@@ -136,7 +136,7 @@ TEST_F(RedrawTest, ANewScreenWaitsForItsArtWithTheLastFrameUp) {
 TEST_F(RedrawTest, AWindowOfAnotherShapeShowsTheTableAroundTheScreen) {
   for (int i = 0; i < 60; ++i) world_->step();  // onto the home screen
   uncover();
-  ASSERT_TRUE(window_->present(world_->canvas()));
+  ASSERT_TRUE(window_->present(world_->canvas(), world_->screen()));
   const std::vector<std::uint32_t> opening = pixels();
   struct Shape {
     int w, h, left, top;
@@ -146,14 +146,14 @@ TEST_F(RedrawTest, AWindowOfAnotherShapeShowsTheTableAroundTheScreen) {
     int w = 0, h = 0;
     for (int i = 0; i < 200 && (w != shape.w || h != shape.h); ++i) {
       window_->poll();
-      window_->present(world_->canvas());
+      window_->present(world_->canvas(), world_->screen());
       SDL_GetRendererOutputSize(renderer_, &w, &h);
       SDL_Delay(2);
     }
     ASSERT_EQ(w, shape.w);
     ASSERT_EQ(h, shape.h);
     uncover();
-    ASSERT_TRUE(window_->present(world_->canvas()));
+    ASSERT_TRUE(window_->present(world_->canvas(), world_->screen()));
     const std::vector<std::uint32_t> shown = pixels();
     int table = 0, bars = 0, screen_differs = 0;
     for (int y = 0; y < h; ++y)
