@@ -1,3 +1,7 @@
+#include <regex>
+#include <string>
+
+#include "assets/embedded.h"
 #include "tests/frontend/fixture.h"
 
 namespace frontend_test {
@@ -46,6 +50,27 @@ TEST_F(Navigation, EachButtonLeadsToItsScreenWithOneClick) {
     EXPECT_EQ(world->screen(), e.leads_to);
     EXPECT_EQ(clicks_heard(), 1);
   }
+}
+
+// The home screen's row of chips runs beside the Play button, not behind it.
+TEST_F(Navigation, NoChipOfTheHomeScreenIsHiddenByPlay) {
+  open("rm_home");
+  const engine::Entity& play = entity("home_play");
+  const engine::Picture& picture = world->pictures()[play.picture];
+  const double left = play.x - picture.width / 2.0, right = play.x + picture.width / 2.0;
+  const double top = play.y - picture.height / 2.0, bottom = play.y + picture.height / 2.0;
+
+  const std::string svg(assets::file("svg/bg_home.svg"));
+  // Each chip of the row: its top left corner; it is 45 pixels across.
+  const std::regex chip(R"(translate\(([0-9.]+) ([0-9.]+)\) scale\(0\.9\))");
+  constexpr double kChip = 45;
+  int chips = 0;
+  for (std::sregex_iterator m(svg.begin(), svg.end(), chip), end; m != end; ++m, ++chips) {
+    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+    EXPECT_FALSE(x < right && left < x + kChip && y < bottom && top < y + kChip)
+        << "chip at " << x << ", " << y;
+  }
+  EXPECT_GT(chips, 0);
 }
 
 TEST_F(Navigation, TheMenuOffersAllSixButtons) {

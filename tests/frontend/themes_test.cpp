@@ -1,3 +1,11 @@
+#include <cmath>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "assets/embedded.h"
 #include "numbered/pieces.h"
 #include "numbered/sides.h"
 #include "tests/frontend/fixture.h"
@@ -38,6 +46,41 @@ class Themes : public FrontEnd {
     return ids;
   }
 };
+
+// A chip as a board shows it: which side, where, and its number.
+using Placed = std::tuple<bool /*first side*/, int /*column*/, int /*row*/, int /*number*/>;
+
+// Each board preview shows the start of a standard match: the same chips on the same squares.
+TEST_F(Themes, EachBoardPreviewShowsTheStartOfAStandardMatch) {
+  open("rm_game");
+  std::set<Placed> match;
+  for (const auto& [type, first] :
+       {std::pair{numbered::kBlueChip, true}, {numbered::kRedChip, false}})
+    world->each(type, [&](const engine::Entity& chip) {
+      match.emplace(first, static_cast<int>(std::lround((chip.x - 35) / 50)),
+                    static_cast<int>(std::lround(9 - (chip.y - 25) / 50)), chip.frame);
+    });
+  ASSERT_EQ(match.size(), 24u);
+
+  const std::string svg(assets::file("svg/board_choices.svg"));
+  // A preview chip: its place on the preview's 20-pixel squares, its body and its number.
+  const std::regex chip(
+      R"re(translate\(([0-9.]+) ([0-9.]+)\) scale\(0\.38\)">[^]*?body_(blue|red)_1[^]*?>(\d+)</text>)re");
+  for (const char* set : {"set s1", "set s2"}) {
+    SCOPED_TRACE(set);
+    const size_t from = svg.find(set);
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = std::min(svg.find("<g class=\"set", from + 1), svg.size());
+    const std::string preview = svg.substr(from, to - from);
+    std::set<Placed> shown;
+    for (std::sregex_iterator m(preview.begin(), preview.end(), chip), end; m != end; ++m) {
+      shown.emplace(
+          (*m)[3] == "blue", static_cast<int>(std::lround((std::stod((*m)[1]) - 70.5) / 20)) + 1,
+          8 - static_cast<int>(std::lround((std::stod((*m)[2]) - 15.7) / 20)), std::stoi((*m)[4]));
+    }
+    EXPECT_EQ(shown, match);
+  }
+}
 
 TEST_F(Themes, SteppingWalksTheRingAndShowsTheChoiceButAppliesNothing) {
   for (const Stepping& s : kSteps) {
