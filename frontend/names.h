@@ -54,6 +54,8 @@ inline constexpr engine::TypeName kMusic{"music"};
 inline constexpr engine::TypeName kCredits{"credits"};
 inline constexpr engine::TypeName kCreditsBg{"credits_bg"};
 inline constexpr engine::TypeName kCreditsContent{"credits_content"};
+// The credits' second tile, under the first.
+inline constexpr engine::TypeName kCreditsContentNext{"credits_content_next"};
 inline constexpr engine::TypeName kCreditsFront{"credits_front"};
 inline constexpr engine::TypeName kCreditsDestroy{"credits_destroy"};
 

@@ -1,5 +1,6 @@
 #include "match/dialogs.h"
 
+#include <span>
 #include <vector>
 
 #include "common/globals.h"
@@ -44,17 +45,31 @@ namespace {
 using common::kMidX;
 using common::kMidY;
 
+// The pause menu sits on a panel, as the results do: one for each number of rows, reaching
+// from above the heading to below the last button.
+struct PausePanel {
+  engine::TypeName type;
+  double y;
+};
+constexpr PausePanel kPausePanels[] = {{kPausePanel2, 184}, {kPausePanel3, 209}};  // 2, 3 rows
+
+void place_on_panel(engine::World& world, std::span<const engine::Placement> menu) {
+  constexpr double kHeadingY = 110;
+  const PausePanel& panel = kPausePanels[menu.size() - 2];
+  world.create(panel.type, kMidX, panel.y);
+  world.create(kPauseHeading, kMidX, kHeadingY);
+  common::place(world, menu);
+}
+
 template <const DialogKind& kind>
 void place_pause_menu(engine::World& world) {
-  constexpr double kHeadingY = 110;
-  world.create(kPauseHeading, kMidX, kHeadingY);
   if (has_restart(kind)) {
     const engine::Placement menu[] = {
         {kind.resume, kMidX, 175}, {kind.restart->type, kMidX, 235}, {kind.surrender, kMidX, 300}};
-    return common::place(world, menu);
+    return place_on_panel(world, menu);
   }
   const engine::Placement menu[] = {{kind.resume, kMidX, 175}, {kind.surrender, kMidX, 250}};
-  common::place(world, menu);
+  place_on_panel(world, menu);
 }
 
 template <const DialogKind& kind>
@@ -66,6 +81,7 @@ std::vector<engine::TypeName> menu_buttons() {
 
 template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
+  for (const PausePanel& panel : kPausePanels) world.destroy_all(panel.type);
   world.destroy_all(kPauseHeading);
   for (engine::TypeName type : menu_buttons<kind>()) world.destroy_all(type);
 }
@@ -171,6 +187,8 @@ void register_dialogs(engine::World& world) {
 }
 
 void register_all_dialogs(engine::World& world) {
+  for (const PausePanel& panel : kPausePanels)
+    common::add_picture(world, panel.type, common::kOverlayDepth);
   common::add_picture(world, kPauseHeading, common::kOverlayDepth);
   register_dialogs<kTwoPlayerDialogs>(world);
   register_dialogs<kTwoPlayerClassicDialogs>(world);

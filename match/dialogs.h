@@ -9,6 +9,9 @@ namespace match {
 inline constexpr engine::TypeName kPauseMulti{"pause_multi"};
 // "Paused", over every pause menu.
 inline constexpr engine::TypeName kPauseHeading{"pause_heading"};
+// The panel under a pause menu of two rows and of three.
+inline constexpr engine::TypeName kPausePanel2{"pause_panel2"};
+inline constexpr engine::TypeName kPausePanel3{"pause_panel3"};
 inline constexpr engine::TypeName kResumeMulti{"resume_multi"};
 inline constexpr engine::TypeName kSurrender{"surrender"};
 inline constexpr engine::TypeName kConfirmationMulti{"confirmation_multi"};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "tests/frontend/fixture.h"
 
@@ -208,6 +210,47 @@ TEST_F(Dialogs, AfterSurrenderBackToMenuLeavesTheMatch) {
   answer("backmenu_multi");
   EXPECT_EQ(world->screen(), "rm_menu");
   EXPECT_EQ(world->count(match::kWhite), 0);
+}
+
+// Every pause menu stands on one panel that holds its heading and all its buttons.
+TEST_F(FrontEnd, EveryPauseMenuSitsOnAPanelHoldingTheHeadingAndEveryButton) {
+  struct Case {
+    const char* screen;
+    const char* pause;
+    std::vector<const char*> menu;
+  };
+  const Case cases[] = {
+      {"rm_game", "pause_multi", {"resume_multi", "surrender"}},
+      {"rm_dama_game1", "pause_multi_dama", {"resume_multi_dama", "surrender_dama"}},
+      {"rm_game2", "pause_single", {"resume_single", "restart", "quit"}},
+      {"rm_dama_game2", "pause_single_dama", {"resume_single_dama", "restart_dama", "quit_dama"}},
+  };
+  const auto box = [this](const engine::Entity& e) {
+    const engine::Picture& p = world->pictures()[e.picture];
+    return std::array<double, 4>{e.x - p.width / 2.0, e.y - p.height / 2.0, e.x + p.width / 2.0,
+                                 e.y + p.height / 2.0};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    run(120);
+    click(c.pause);
+    std::vector<const engine::Entity*> panels;
+    for (engine::TypeName type : {match::kPausePanel2, match::kPausePanel3})
+      world->each(type, [&](const engine::Entity& e) { panels.push_back(&e); });
+    ASSERT_EQ(panels.size(), 1u);
+    const auto panel = box(*panels.front());
+    std::vector<const char*> held = c.menu;
+    held.push_back("pause_heading");
+    for (const char* type : held) {
+      const auto inner = box(entity(type));
+      EXPECT_TRUE(panel[0] <= inner[0] && panel[1] <= inner[1] && inner[2] <= panel[2] &&
+                  inner[3] <= panel[3])
+          << type;
+    }
+    click(c.menu.front());
+    EXPECT_EQ(world->count(match::kPausePanel2) + world->count(match::kPausePanel3), 0);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "tests/frontend/fixture.h"
 
 namespace frontend_test {
@@ -175,6 +179,29 @@ TEST_F(Credits, ScrollUpTwoPixelsAFrameAndComeBackFromBelowOnceGone) {
   ASSERT_TRUE(wrapped);
   run(1);
   EXPECT_NEAR(content.y, last - 2, 1e-9);
+}
+
+// No blank stretch between the end of the credits and their start: at every frame of more than
+// a whole round, the credits cover every row of the screen.
+TEST_F(Credits, FillTheScreenAtEveryFrameOfTheirLoop) {
+  open_credits();
+  const engine::TypeId tiles[] = {world->type_named("credits_content"),
+                                  world->type_named("credits_content_next")};
+  for (int frame = 0; frame < 1200; ++frame) {
+    run(1);
+    std::vector<std::pair<double, double>> spans;
+    for (engine::TypeId tile : tiles) {
+      world->each(tile, [&](const engine::Entity& e) {
+        const double half = world->pictures()[e.picture].height * e.scale / 2;
+        spans.emplace_back(e.y - half, e.y + half);
+      });
+    }
+    std::sort(spans.begin(), spans.end());
+    double covered = 0;
+    for (const auto& [top, bottom] : spans)
+      if (top <= covered) covered = std::max(covered, bottom);
+    ASSERT_GE(covered, engine::kScreenHeight) << "frame " << frame;
+  }
 }
 
 }  // namespace
