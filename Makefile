@@ -8,16 +8,20 @@ FUZZ_SECONDS ?= 600
 SOAK_FRAMES ?= 10000000
 SOAK_SEED ?= $(shell date +%s)
 
-.PHONY: setup build play test bench format install deb fuzz soak
+.PHONY: setup configure build play test bench format install deb fuzz soak
 
 setup:
 	scripts/setup
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) > /dev/null
+
+build: configure
 	cmake --build $(BUILD)
 
-play: build
+# The game alone: the tests, tools and benchmarks are for make test.
+play: configure
+	cmake --build $(BUILD) --target numbrel
 	$(BUILD)/app/numbrel $(ARGS)
 
 test: build
@@ -32,8 +36,11 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB
 
+# run.sh exits 77 (a skipped test for ctest) where clang or libFuzzer is missing.
 fuzz: setup
-	tests/fuzz/run.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) $(CURDIR)/build-fuzz/corpus
+	@tests/fuzz/run.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) $(CURDIR)/build-fuzz/corpus || \
+	  { status=$$?; [ $$status -ne 77 ] || echo "make fuzz needs clang and its libFuzzer:" \
+	    "apt-get install clang libclang-rt-dev"; exit 1; }
 
 soak: setup
 	cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMBREL_SANITIZE=ON > /dev/null
@@ -41,6 +48,6 @@ soak: setup
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	  build-soak/tests/soak/monkey --seed $(SOAK_SEED) --frames $(SOAK_FRAMES)
 
-format:
+format: setup
 	find app engine platform common board numbered classic match frontend tutorial tests bench tools baked \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

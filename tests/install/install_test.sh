@@ -46,27 +46,24 @@ out=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.meta
 check "appstreamcli validate passes (said: $out)" test $? -eq 0
 check "appstreamcli validate passes: no warnings or errors (said: $out)" \
   bash -c '! grep -qE "^(W|E):" <<< "$1"' _ "$out"
-if command -v man > /dev/null; then
-  out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6" 2>&1 > "$scratch/man.txt")
-  check "the manual page formats without warnings (said: $out)" test -z "$out"
-  check "the manual page names the program" grep -q "numbrel - numbered checkers" "$scratch/man.txt"
-fi
+out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6" 2>&1 > "$scratch/man.txt")
+check "the manual page formats without warnings (said: $out)" test -z "$out"
+check "the manual page names the program" grep -q "numbrel - numbered checkers" "$scratch/man.txt"
 
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/numbrel > /dev/null 2>&1
 check "DESTDIR stages the install" test -x "$scratch/stage/opt/numbrel/bin/numbrel"
 
-if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null; then
-  (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" \
-    > "$scratch/cpack.log" 2>&1)
-  check "cpack -G DEB ($(tail -3 "$scratch/cpack.log"))" test $? -eq 0
-  deb=$(ls "$scratch"/deb/numbrel_*.deb 2>/dev/null | head -1)
-  check "cpack made numbrel_VERSION_ARCH.deb" test -n "$deb"
-  if [ -n "$deb" ]; then
-    dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./usr/||' > "$scratch/listing"
-    for f in $(installed_files); do check "in the package: $f" grep -qx "$f" "$scratch/listing"; done
-    check "the package is in the games section" test "$(dpkg-deb -f "$deb" Section)" = games
-    check "the package depends on SDL2" bash -c "dpkg-deb -f '$deb' Depends | grep -q libsdl2"
-  fi
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" \
+  > "$scratch/cpack.log" 2>&1)
+status=$?
+check "cpack -G DEB ($(tail -3 "$scratch/cpack.log"))" test $status -eq 0
+deb=$(ls "$scratch"/deb/numbrel_*.deb 2>/dev/null | head -1)
+check "cpack made numbrel_VERSION_ARCH.deb" test -n "$deb"
+if [ -n "$deb" ]; then
+  dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./usr/||' > "$scratch/listing"
+  for f in $(installed_files); do check "in the package: $f" grep -qx "$f" "$scratch/listing"; done
+  check "the package is in the games section" test "$(dpkg-deb -f "$deb" Section)" = games
+  check "the package depends on SDL2" bash -c "dpkg-deb -f '$deb' Depends | grep -q libsdl2"
 fi
 
 [ $failures -eq 0 ] && echo "install: all checks passed"

@@ -1,10 +1,11 @@
 // The monkey's invariants catch each kind of broken state, and the script it prints for a
-// fault plays the game it saw.
+// fault plays the game it saw; a run of any length plays every screen.
 #include "tests/soak/invariants.h"
 
 #include <functional>
 
 #include "app/dump.h"
+#include "app/world.h"
 #include "board/chip.h"
 #include "numbered/sides.h"
 #include "tests/soak/monkey.h"
@@ -96,6 +97,15 @@ TEST(MonkeyScript, PlaysTheGameTheMonkeySaw) {
   seen.erase("sounds");
   scripted.erase("sounds");
   EXPECT_EQ(scripted, seen);
+}
+
+// Too few frames for an episode of the usual length on each screen: the episodes shorten.
+TEST(MonkeySoak, AShortRunStillOpensOnEveryScreen) {
+  const long screens = static_cast<long>(app::make_world()->screen_names().size());
+  const soak::Soak run = soak::soak(5, screens * 40, 20'000);
+  ASSERT_FALSE(run.failing) << run.failing->fault->what;
+  EXPECT_GE(run.episodes, screens);
+  EXPECT_TRUE(run.never_played.empty()) << "first never played: " << run.never_played.front();
 }
 
 }  // namespace

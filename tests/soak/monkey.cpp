@@ -174,6 +174,9 @@ std::vector<FrameInput> minimise(const Episode& failing, long budget) {
 Soak soak(std::uint64_t seed, long total_frames, long episode_frames) {
   Soak result;
   const std::vector<std::string> screens = app::make_world()->screen_names();
+  // A short run plays shorter episodes, so that it still opens on every screen.
+  const long screen_count = static_cast<long>(screens.size());
+  episode_frames = std::min(episode_frames, std::max(1L, total_frames / screen_count));
   for (long played = 0; played < total_frames; ++result.episodes) {
     const std::string& opening = screens[static_cast<size_t>(result.episodes) % screens.size()];
     Episode episode = explore(episode_seed(seed, result.episodes),
