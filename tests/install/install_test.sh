@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installing the game: into a prefix, staged under DESTDIR, and as a Debian package; what lands
-# where, and the desktop entry and metadata as their validators see them.
+# where, and the desktop entry, the metadata and the package as their validators see them.
 set -u
 build="$1"
 failures=0
@@ -12,10 +12,11 @@ check() {  # description, then the command that must succeed
   "$@" || { echo "FAIL: $what"; failures=$((failures + 1)); }
 }
 id=studio.numbrel.Numbrel
-sizes=(16 22 24 32 48 64 128 256 512)
-installed_files() {  # the files an install puts under a prefix
-  echo bin/numbrel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/man/man6/numbrel.6 share/icons/hicolor/scalable/apps/$id.svg
+sizes=(16 22 24 32 36 48 64 72 96 128 192 256 512)
+installed_files() {  # the files an install puts under a prefix, the program in $1
+  echo "$1/numbrel" share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/man/man6/numbrel.6.gz share/icons/hicolor/scalable/apps/$id.svg \
+    share/doc/numbrel/copyright share/doc/numbrel/changelog.gz
   for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
 }
 png_size() {  # width x height from a PNG's header
@@ -24,8 +25,10 @@ png_size() {  # width x height from a PNG's header
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log" 2>&1
-check "cmake --install into a prefix ($(tail -3 "$scratch/install.log"))" true
-for f in $(installed_files); do check "installed: $f" test -s "$prefix/$f"; done
+status=$?
+check "cmake --install into a prefix ($(tail -3 "$scratch/install.log"))" test $status -eq 0
+for f in $(installed_files bin); do check "installed: $f" test -s "$prefix/$f"; done
+check "nothing goes to games/ outside the package" test ! -e "$prefix/games"
 check "the installed program runs" \
   test "$("$prefix/bin/numbrel" --version)" = "numbrel 1.0.0"
 for s in "${sizes[@]}"; do
@@ -46,9 +49,16 @@ out=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.meta
 check "appstreamcli validate passes (said: $out)" test $? -eq 0
 check "appstreamcli validate passes: no warnings or errors (said: $out)" \
   bash -c '! grep -qE "^(W|E):" <<< "$1"' _ "$out"
-out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6" 2>&1 > "$scratch/man.txt")
+out=$(appstream-util validate --nonet "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)
+check "appstream-util validate passes (said: $out)" test $? -eq 0
+out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6.gz" 2>&1 > "$scratch/man.txt")
 check "the manual page formats without warnings (said: $out)" test -z "$out"
 check "the manual page names the program" grep -q "numbrel - numbered checkers" "$scratch/man.txt"
+check "the changelog's latest entry is this version" \
+  bash -c 'zcat "$1" | head -1 | grep -q "^numbrel (1.0.0) "' _ "$prefix/share/doc/numbrel/changelog.gz"
+check "the copyright file is machine-readable and names the licences" bash -c \
+  'head -1 "$1" | grep -q copyright-format/1.0 && grep -q "^License: Expat" "$1" &&
+   grep -q "^License: bitstream-vera" "$1"' _ "$prefix/share/doc/numbrel/copyright"
 
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/numbrel > /dev/null 2>&1
 check "DESTDIR stages the install" test -x "$scratch/stage/opt/numbrel/bin/numbrel"
@@ -61,9 +71,24 @@ deb=$(ls "$scratch"/deb/numbrel_*.deb 2>/dev/null | head -1)
 check "cpack made numbrel_VERSION_ARCH.deb" test -n "$deb"
 if [ -n "$deb" ]; then
   dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./usr/||' > "$scratch/listing"
-  for f in $(installed_files); do check "in the package: $f" grep -qx "$f" "$scratch/listing"; done
+  for f in $(installed_files games); do check "in the package: $f" grep -qx "$f" "$scratch/listing"; done
   check "the package is in the games section" test "$(dpkg-deb -f "$deb" Section)" = games
-  check "the package depends on SDL2" bash -c "dpkg-deb -f '$deb' Depends | grep -q libsdl2"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  check "the package depends on SDL2 (it depends on: $depends)" grep -q libsdl2 <<< "$depends"
+  check "the package depends on the art's font (it depends on: $depends)" \
+    grep -q fonts-dejavu-core <<< "$depends"
+  check "the description is the text written, lines joined by nothing else" \
+    bash -c '! dpkg-deb -f "$1" Description | grep -q ";"' _ "$deb"
+  dpkg-deb -x "$deb" "$scratch/unpacked"
+  sections=$(readelf -SW "$scratch/unpacked/usr/games/numbrel" 2>&1)
+  check "the packaged program is stripped" bash -c '! grep -qE "\.debug_|\.symtab|\.comment" <<< "$1"' \
+    _ "$sections"
+  dbgsym=$(ls "$scratch"/deb/numbrel-dbgsym_*.ddeb 2>/dev/null | head -1)
+  check "the debug symbols are packaged apart" \
+    bash -c 'dpkg-deb -c "$1" | grep -q "/usr/lib/debug/.build-id/.*\.debug$"' _ "$dbgsym"
+  out=$(lintian --tag-display-limit 0 -EvIL +pedantic "$deb" 2>&1)
+  check "lintian finds no error or warning (said: $out)" \
+    bash -c '! grep -qE "^(E|W): " <<< "$1"' _ "$out"
 fi
 
 [ $failures -eq 0 ] && echo "install: all checks passed"
