@@ -319,10 +319,11 @@ SDL_Texture* ArtStore::make_texture(int width, int height, const std::uint32_t* 
 // job clears them first, as a locked texture's pixels are not promised to be blank.
 std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
                                             SDL_Texture*& texture) {
-  std::vector<std::pair<const engine::Picture*, int>> drawn;
+  // Copies of the pictures: at quitting the job may outlive the picture table.
+  std::vector<std::pair<engine::Picture, int>> drawn;
   for (const PictureKey& layer : layers(key))
-    drawn.emplace_back(&pictures_[layer.first], layer.second);
-  const PixelSize size = raster_size(*drawn.front().first, scale);
+    drawn.emplace_back(pictures_[layer.first], layer.second);
+  const PixelSize size = raster_size(drawn.front().first, scale);
   void* pixels = nullptr;
   int pitch = 0;
   texture = locked_texture(size, pixels, pitch);
@@ -330,7 +331,7 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
   return [drawn = std::move(drawn), scale, size, pitch, out = static_cast<std::uint32_t*>(pixels)] {
     for (int y = 0; y < size.height; ++y)
       std::fill_n(out + static_cast<std::ptrdiff_t>(y) * (pitch / 4), size.width, 0u);
-    for (const auto& [picture, frame] : drawn) rasterize_into(*picture, frame, scale, out, pitch);
+    for (const auto& [picture, frame] : drawn) rasterize_into(picture, frame, scale, out, pitch);
     return unpremultiply(out, size.width, size.height, pitch);
   };
 }

@@ -40,7 +40,8 @@ class ArtStore {
   // the next screens need, most wanted first.
   ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
            RasterWorker& worker, FirstArt first_art, std::vector<PictureKey> ahead = {});
-  // The worker must have stopped: its jobs draw into the store's textures.
+  // The worker must have stopped: its jobs draw into the store's textures. What a job still
+  // under way draws into is left to it.
   ~ArtStore();
   ArtStore(const ArtStore&) = delete;
   ArtStore& operator=(const ArtStore&) = delete;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -197,13 +198,27 @@ Image rasterize_straight(const engine::Picture& picture, int frame, double scale
 RasterWorker::RasterWorker() : thread_([this] { run(); }) {}
 
 RasterWorker::~RasterWorker() {
+  stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+bool RasterWorker::stop() {
+  bool running = false;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     jobs_.clear();
+    running = running_;
   }
   wake_.notify_one();
-  thread_.join();
+  return running;
+}
+
+void RasterWorker::leave(std::unique_ptr<RasterWorker> worker) {
+  static auto* const left = new std::vector<std::unique_ptr<RasterWorker>>;
+  worker->stop();
+  worker->thread_.detach();
+  left->push_back(std::move(worker));
 }
 
 void RasterWorker::enqueue(std::function<void()> job) {
@@ -220,14 +235,17 @@ void RasterWorker::drop_queued() {
 }
 
 void RasterWorker::run() {
+  pthread_setname_np(pthread_self(), "numbrel art");
   for (;;) {
     std::function<void()> task;
     {
       std::unique_lock lock(mutex_);
+      running_ = false;
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (stopping_) return;
       task = std::move(jobs_.front());
       jobs_.pop_front();
+      running_ = true;
     }
     task();
   }

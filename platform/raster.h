@@ -45,7 +45,8 @@ bool unpremultiply(std::uint32_t* pixels, int width, int height, int pitch);
 Image rasterize_straight(const engine::Picture& picture, int frame, double scale);
 
 // Runs rasterising jobs one after another, in the order given, on a thread of its own, so
-// the window keeps drawing meanwhile. Jobs still queued when it is destroyed are dropped.
+// the window keeps drawing meanwhile. Jobs still queued when it is destroyed are dropped, and
+// the one under way is waited for.
 class RasterWorker {
  public:
   RasterWorker();
@@ -62,6 +63,11 @@ class RasterWorker {
   }
   // Drops the jobs not yet started; their futures are left without a result.
   void drop_queued();
+  // Drops the jobs not yet started and takes no more; true if one is still under way.
+  bool stop();
+  // Lets a stopped worker's thread end by itself once its job is done, rather than waiting for
+  // it: the worker, and whatever its job draws into, are kept to the end of the process.
+  static void leave(std::unique_ptr<RasterWorker> worker);
 
  private:
   void run();
@@ -72,6 +78,7 @@ class RasterWorker {
   // A job dropped unrun leaves its future without a result.
   std::deque<std::function<void()>> jobs_;
   bool stopping_ = false;
+  bool running_ = false;  // a job is under way
   std::thread thread_;
 };
 

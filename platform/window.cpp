@@ -44,8 +44,9 @@ bool draws_nowhere() {
   return driver.empty() || driver == "offscreen" || driver == "dummy";
 }
 
+// A job holds its own copy of the picture: at quitting it may outlive the picture table.
 std::function<Image()> raster_job(const engine::Picture& picture, int frame, double scale) {
-  return [&picture, frame, scale] { return rasterize_straight(picture, frame, scale); };
+  return [picture, frame, scale] { return rasterize_straight(picture, frame, scale); };
 }
 
 }  // namespace
@@ -96,6 +97,9 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   // One heap for all threads: the worker's own arena would keep what it freed resident.
   mallopt(M_ARENA_MAX, 1);
+  // librsvg draws filters on a pool of a thread per processor; the art is made one picture at
+  // a time, so two are plenty.
+  setenv("RAYON_NUM_THREADS", "2", 0);
   auto worker = std::make_unique<RasterWorker>();
   ArtStore::BakedFrames baked_frames = index(pictures, baked);
   std::vector<PictureKey> ahead_keys = every_frame(pictures, ahead);
@@ -152,11 +156,17 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::Picture
   update_view();
 }
 
-// The worker stops first: its jobs draw into the art's textures.
+// Quitting does not wait for art under way: its job is left to finish on its own, into a
+// texture of this renderer, so the renderer and the window are left to the end of the process.
 Window::~Window() {
-  worker_.reset();
+  const bool drawing = worker_->stop();
+  if (drawing)
+    RasterWorker::leave(std::move(worker_));
+  else
+    worker_.reset();
   art_.reset();
   if (preview_) SDL_DestroyTexture(preview_);
+  if (drawing) return;
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
