@@ -74,7 +74,7 @@ void time_perft(const char* name, const board::Position& opening) {
 
 int main() {
   const board::Position numbered =
-      numbered::opening(numbered::call_operator(), numbered::kFixedNumbers);
+      numbered::opening(numbered::sign_layout0(), numbered::kFixedNumbers);
   const board::Position classic = classic::opening();
   const bool counts_hold =
       check_counts("numbered opening", numbered) && check_counts("classic opening", classic);

@@ -52,22 +52,22 @@ void set_up_side(engine::World& world, int side, SideEffect effect) {
   const int system = world.create_particle_system(kParticleDepth);
   const int particle_kind = world.create_particle_kind(kind);
   if (side == kFirstSide) {
-    g.s_fx = system;
-    g.chip_fx = particle_kind;
+    g.p1_effect_system = system;
+    g.p1_particle_kind = particle_kind;
     g.turn = 1;
   } else {
-    g.s_fx1 = system;
-    g.chip_fx1 = particle_kind;
+    g.p2_effect_system = system;
+    g.p2_particle_kind = particle_kind;
     g.turn = 0;
   }
   g.touch_move = 0;
 }
 
-void global_game(engine::World& world) {
+void set_up_numbered_first_side(engine::World& world) {
   set_up_side(world, kFirstSide, {engine::ParticleShape::flare, 0x0000FF});
 }
 
-void global_game1(engine::World& world) {
+void set_up_numbered_second_side(engine::World& world) {
   set_up_side(world, kSecondSide, {engine::ParticleShape::snowflake, 0xFF0000});
 }
 

@@ -62,7 +62,7 @@ struct SideEffect {
 void set_up_side(engine::World& world, int side, SideEffect effect);
 
 // The numbered game's pair; whichever runs last moves first.
-void global_game(engine::World& world);
-void global_game1(engine::World& world);
+void set_up_numbered_first_side(engine::World& world);
+void set_up_numbered_second_side(engine::World& world);
 
 }  // namespace board

@@ -65,7 +65,8 @@ void Chip::on_arrive() {
 void burst(engine::World& world, int side, double x, double y) {
   const common::Globals& g = common::globals(world);
   const bool first = side == kFirstSide;
-  world.burst(first ? g.s_fx : g.s_fx1, first ? g.chip_fx : g.chip_fx1, x, y, kBurstSize);
+  world.burst(first ? g.p1_effect_system : g.p2_effect_system,
+              first ? g.p1_particle_kind : g.p2_particle_kind, x, y, kBurstSize);
 }
 
 void Chip::on_destroy() {

@@ -3,7 +3,7 @@
 // in it, and playing and taking back one step. No entity, no world, no globals: a search, undo, a
 // move list or a saved match copy it, compare it and walk it freely.
 //
-//   board::Position p = numbered::opening(numbered::call_operator(), numbered::kFixedNumbers);
+//   board::Position p = numbered::opening(numbered::sign_layout0(), numbered::kFixedNumbers);
 //   board::MoveList list;
 //   board::moves(p, list);                  // in the order the board's lights are made
 //   const board::Undo undo = board::apply(p, list[0]);

@@ -5,12 +5,12 @@
 
 namespace board {
 
-bool offers_plain(const Policy& policy, int dama_restrict_eat) {
+bool offers_plain(const Policy& policy, int capture_compulsory) {
   switch (policy.plain) {
     case Plain::always:
       return true;
     case Plain::unless_compulsory:
-      return dama_restrict_eat == 0;
+      return capture_compulsory == 0;
     case Plain::never:
       return false;
   }
@@ -73,8 +73,8 @@ void Light::fields(engine::Fields& out) const {
   out.number("x_id", x_id);
   out.number("y_id", y_id);
   out.entity("parent_id", parent_id);
-  out.number("is_eat", is_eat);
-  out.entity("eat_id", eat_id);
+  out.number("is_eat", is_capture);
+  out.entity("eat_id", captured_id);
 }
 
 void scan(engine::World& world, const Generator& generator, int column, int row,
@@ -82,7 +82,7 @@ void scan(engine::World& world, const Generator& generator, int column, int row,
   common::Globals& g = common::globals(world);
   const Side& side = *generator.side;
   const Policy& policy = generator.policy;
-  const bool plain = offers_plain(policy, g.dama_restrict_eat);
+  const bool plain = offers_plain(policy, g.capture_compulsory);
   for (const Destination& d :
        walk(g.grid, side.code, column, row, generator.step, policy.reach, policy.landing)) {
     if (!d.capture) {
@@ -96,10 +96,10 @@ void scan(engine::World& world, const Generator& generator, int column, int row,
             : side.capture_light_picture;
     Light& light =
         show_light(world, generator, side.capture_light_type, picture, column, row, chip, d);
-    light.is_eat = 1;
+    light.is_capture = 1;
     const engine::Entity* victim =
         chip_on(world, side.opposing_chip_type, d.jumped_column, d.jumped_row);
-    light.eat_id = victim ? victim->id() : engine::kNoEntity;
+    light.captured_id = victim ? victim->id() : engine::kNoEntity;
     light.on_capture_found();
     if (policy.counts_captures) ++g.moves;
     if (policy.raised_by_capture) g.*policy.raised_by_capture = 1;

@@ -66,7 +66,7 @@ struct CallOrder {
 };
 
 // Whether a generator with this policy offers plain moves, by `global.dama_restrict_eat`.
-bool offers_plain(const Policy& policy, int dama_restrict_eat);
+bool offers_plain(const Policy& policy, int capture_compulsory);
 
 // The lights of a side on the board, plain and capture.
 int count_lights(const engine::World& world, const Side& side);

@@ -34,8 +34,8 @@ struct Side {
   bool computer = false;                       // played by the computer
   std::string_view capture_sound = "snd_eat";  // what its captures sound
   // The globals it scores and counts on; null where its game has none.
-  int common::Globals::*first_num = nullptr;   // number of the chip it selected last
-  int common::Globals::*second_num = nullptr;  // number of the chip it captured last
+  int common::Globals::*mover_number = nullptr;  // number of the chip it selected last
+  int common::Globals::*taken_number = nullptr;  // number of the chip it captured last
   engine::Fraction common::Globals::*score = nullptr;
   int common::Globals::*opponent_losses = nullptr;  // the opposing chips it has captured
 };

@@ -23,10 +23,10 @@ struct SideColours {
 };
 constexpr SideColours kFirstSide{&common::Globals::chip_color1, &common::Globals::dama_chip1,
                                  &common::Globals::dama_chip1_dama, &common::Globals::dama_light1,
-                                 &common::Globals::dama_light_eat1};
+                                 &common::Globals::dama_capture_light1};
 constexpr SideColours kSecondSide{&common::Globals::chip_color2, &common::Globals::dama_chip2,
                                   &common::Globals::dama_chip2_dama, &common::Globals::dama_light2,
-                                  &common::Globals::dama_light_eat2};
+                                  &common::Globals::dama_capture_light2};
 
 // Shows, from its creation on, the colour its side had then.
 class ColourIndicator : public engine::Entity {

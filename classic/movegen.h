@@ -25,17 +25,17 @@ struct Policies {
 };
 
 // Plain moves only while capture is not compulsory. A capture found at the start of a move
-// raises `dama_eat`, the compulsory-capture scan's answer; one found after a capture raises
+// raises `capture_shown`, the compulsory-capture scan's answer; one found after a capture raises
 // `touch_move` and counts in `moves`, which tells the light whether the series goes on.
 inline constexpr Policies kCompulsoryCapture{
     .man_ahead = {board::Reach::one, board::Landing::first, board::Plain::unless_compulsory, true,
-                  nullptr, &Globals::dama_eat},
+                  nullptr, &Globals::capture_shown},
     .man_behind = {board::Reach::one, board::Landing::first, board::Plain::never, true, nullptr,
-                   &Globals::dama_eat},
+                   &Globals::capture_shown},
     .man_further = {board::Reach::one, board::Landing::first, board::Plain::never, true, nullptr,
                     &Globals::touch_move},
     .crowned_move = {board::Reach::line, board::Landing::all, board::Plain::unless_compulsory,
-                     false, nullptr, &Globals::dama_eat},
+                     false, nullptr, &Globals::capture_shown},
     .crowned_further = {board::Reach::line, board::Landing::all, board::Plain::never, true, nullptr,
                         &Globals::touch_move},
 };

@@ -39,8 +39,8 @@ void ClassicChip::arrived() {
   common::Globals& g = common::globals(world());
   if (g.moves == 0) {
     if (board::MatchHooks* match = board::match(world())) match->hand_over_next_frame();
-    g.dama_eat = 0;
-    g.dama_restrict_eat = 0;
+    g.capture_shown = 0;
+    g.capture_compulsory = 0;
   }
   if (y_id == rules().far_row) crown();
 }
@@ -61,7 +61,7 @@ void ClassicLight::carry_out() {
   common::Globals& g = common::globals(world());
   board::move_to_light(world(), *mover, *this);
   g.touch_move = 1;
-  if (is_eat == 1) return capture(*mover, *match);
+  if (is_capture == 1) return capture(*mover, *match);
   world().play_sound("snd_button");
   g.moves = 0;
   mover->set_timer(0, 1);
@@ -76,7 +76,7 @@ void ClassicLight::capture(ClassicChip& mover, board::MatchHooks& match) {
   w.play_sound(rules_->capture_sound);
   if (++(g.*rules_->opponent_losses) >= kLastChip) match.end_next_frame(win_of(*rules_));
   mover.set_timer(0, 1);
-  if (engine::Entity* victim = w.get(eat_id)) w.destroy(*victim);
+  if (engine::Entity* victim = w.get(captured_id)) w.destroy(*victim);
   board::remove_lights(w, *rules_);
   g.moves = 0;
   mover.show_moves(board::Situation::continuation);
@@ -96,7 +96,7 @@ void compulsory_capture_scan(engine::World& world, const board::Side& side) {
     board::remove_lights(world, side);
   }
   common::Globals& g = common::globals(world);
-  if (g.dama_eat == 1) g.dama_restrict_eat = 1;
+  if (g.capture_shown == 1) g.capture_compulsory = 1;
 }
 
 void register_pieces(engine::World& world) {

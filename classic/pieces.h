@@ -53,7 +53,7 @@ class ClassicLight : public board::Light {
 };
 
 // Whether `side`, about to move, has a capture anywhere: its chips' move generators run with
-// capture not compulsory, their lights go at once, and `dama_restrict_eat` is raised if any of
+// capture not compulsory, their lights go at once, and `capture_compulsory` is raised if any of
 // them found a capture.
 void compulsory_capture_scan(engine::World& world, const board::Side& side);
 

@@ -14,11 +14,11 @@ constexpr double kSquareSize = 50;
 
 }  // namespace
 
-void global_game_dama_game(engine::World& world) {
+void set_up_classic_first_side(engine::World& world) {
   board::set_up_side(world, board::kFirstSide, {engine::ParticleShape::sphere, 0x000000});
 }
 
-void global_game1_dama_game(engine::World& world) {
+void set_up_classic_second_side(engine::World& world) {
   board::set_up_side(world, board::kSecondSide, {engine::ParticleShape::explosion, 0xFFFFFF});
 }
 
@@ -46,11 +46,11 @@ void create_chips_dama(engine::World& world) { place_classic_chips(world, kBlack
 
 void lay_out_classic_match(engine::World& world, void (*place_chips)(engine::World&)) {
   common::Globals& g = common::globals(world);
-  g.p1_chip_eaten = g.p2_chip_eaten = 0;
+  g.p1_chips_lost = g.p2_chips_lost = 0;
   g.moves = 0;
-  g.dama_eat = g.dama_restrict_eat = 0;
-  global_game1_dama_game(world);
-  global_game_dama_game(world);
+  g.capture_shown = g.capture_compulsory = 0;
+  set_up_classic_second_side(world);
+  set_up_classic_first_side(world);
   board::create_board(world, kBoardX, kBoardY, kSquareSize);
   place_chips(world);
 }

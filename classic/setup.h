@@ -6,8 +6,8 @@
 namespace classic {
 
 // The classic pair of removal effects; whichever runs last moves first.
-void global_game_dama_game(engine::World& world);
-void global_game1_dama_game(engine::World& world);
+void set_up_classic_first_side(engine::World& world);
+void set_up_classic_second_side(engine::World& world);
 
 // Places twelve men a side on a board fresh from `create_board`: the first side on rows 1 to
 // 3, the second on rows 6 to 8, row by row from row 1, left to right.

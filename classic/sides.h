@@ -41,12 +41,12 @@ constexpr board::Side classic_side(bool first, engine::TypeName chip, engine::Ty
 inline constexpr board::Side kBlack =
     classic_side(true, kBlackChip, kWhiteChip, kBlackLight,
                  {&Globals::dama_chip1, &Globals::dama_chip1_dama, &Globals::dama_light1,
-                  &Globals::dama_light_eat1},
-                 &Globals::p2_chip_eaten);
+                  &Globals::dama_capture_light1},
+                 &Globals::p2_chips_lost);
 inline constexpr board::Side kWhite =
     classic_side(false, kWhiteChip, kBlackChip, kWhiteLight,
                  {&Globals::dama_chip2, &Globals::dama_chip2_dama, &Globals::dama_light2,
-                  &Globals::dama_light_eat2},
-                 &Globals::p1_chip_eaten);
+                  &Globals::dama_capture_light2},
+                 &Globals::p1_chips_lost);
 
 }  // namespace classic

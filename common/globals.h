@@ -16,8 +16,9 @@ using engine::Fraction;
 template <class T>
 using BoardTable = std::array<std::array<T, 9>, 9>;
 
-// Every program-wide value of the game, by the names the automation uses. Start-up gives
-// them their defaults; match and tutorial screens reset their own when entered.
+// Every program-wide value of the game; the table in globals.cpp gives each the name the
+// automation reads and writes. Start-up gives them their defaults; match and tutorial screens
+// reset their own when entered.
 struct Globals final : engine::GlobalStore {
   // The board and the shared match flags.
   BoardTable<int> grid{};
@@ -27,45 +28,52 @@ struct Globals final : engine::GlobalStore {
   int moves = 0;
   int paused = 0;
   EntityId chip = engine::kNoEntity;
-  int s_fx = -1, s_fx1 = -1;        // particle systems
-  int chip_fx = -1, chip_fx1 = -1;  // particle kinds
+  // Each side's removal effect: its particle system and particle kind.
+  int p1_effect_system = -1, p2_effect_system = -1;
+  int p1_particle_kind = -1, p2_particle_kind = -1;
 
   // Numbered match.
-  int first_num = 0, first_num1 = 0;
-  int second_num = 0, second_num1 = 0;
-  int operator_use = 0;
+  // Each side's chip selected last and the chip it took last, by number; the sign code of the
+  // last capture's landing square.
+  int p1_mover_number = 0, p2_mover_number = 0;
+  int p1_taken_number = 0, p2_taken_number = 0;
+  int capture_sign = 0;
   Fraction p1_score, p2_score;
-  int p1_chip_eaten = 0, p2_chip_eaten = 0;
-  std::string str_name, str_from, str_to;
+  int p1_chips_lost = 0, p2_chips_lost = 0;
+  std::string log_mover, log_from, log_to;  // the pieces of the move-log line being made
   int no_of_moves = 0;
   std::vector<std::string> blue_history;  // line k at index k - 1
-  int time = 0;
+  int turn_clock = 0;                     // seconds left of the two-player turn
   int minute = 0, second = 0;
 
   // Numbered match against the computer.
   int difficulty = 0;  // 1 easy, 2 medium, 3 hard
-  // 1: its chosen move is a capture; in a lesson, the learner has captured.
-  int eat = 0;
-  EntityId multiple_eating_id = engine::kNoEntity;  // its chip that captured last
+  // 1 while the step under way is a capture: the computer's chosen move, or in a lesson the
+  // learner's.
+  int capturing = 0;
+  EntityId bot_capturing_chip = engine::kNoEntity;  // its chip that captured last
 
   // Options, themes and the rest of start-up's table.
-  int timer = 0;
+  int turn_time = 0;  // the two-player turn length chosen on the options screen
   int chip_mode = 0;
   int operator_mode = 0;
-  int timerr = 0;
-  int achips1 = 0, achips2 = 0;
-  int chips1 = 0, chips1_dama = 0, chips2 = 0, chips2_dama = 0;
-  int aboard = 0, board = 0;
-  int asidebar = 0, sidebar = 0;
-  int snd = 0;
-  int music = 0;
+  int single_turn_clock = 0;  // seconds left of the turn against the computer
+  // Theme choices (1 to 3 chip sets, 1 to 2 boards and sidebars) and the pictures in effect.
+  int p1_chip_set_choice = 0, p2_chip_set_choice = 0;
+  int p1_chip_picture = 0, p1_crowned_picture = 0, p2_chip_picture = 0, p2_crowned_picture = 0;
+  int board_choice = 0, board_picture = 0;
+  int sidebar_choice = 0, sidebar_picture = 0;
+  int sound_on = 0;
+  int music_on = 0;
   Fraction score1, score2, score3, score4, score5;
   Fraction newscore;
   int chip_color1 = 0, chip_color2 = 0;
   // Picture ids of the classic sides' chips, crowned chips, plain and capture lights.
-  int dama_chip1 = 0, dama_chip1_dama = 0, dama_light1 = 0, dama_light_eat1 = 0;
-  int dama_chip2 = 0, dama_chip2_dama = 0, dama_light2 = 0, dama_light_eat2 = 0;
-  int dama_restrict_eat = 0, dama_eat = 0;
+  int dama_chip1 = 0, dama_chip1_dama = 0, dama_light1 = 0, dama_capture_light1 = 0;
+  int dama_chip2 = 0, dama_chip2_dama = 0, dama_light2 = 0, dama_capture_light2 = 0;
+  // Classic: capture is compulsory this turn; some generator has shown a capture since the flag
+  // was last lowered.
+  int capture_compulsory = 0, capture_shown = 0;
   int tutorial_numbrel = 0;
   int chip1_tuts = 0, chip1_dama_tuts = 0, chip2_tuts = 0, chip2a_tuts = 0;
   int light1_tuts = 0, light2_tuts = 0;

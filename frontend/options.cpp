@@ -16,12 +16,12 @@ constexpr int kTurnTimeStep = 5;
 constexpr int kLongestTurnTime = 60;
 
 void longer_turn(engine::World& world) {
-  int& timer = common::globals(world).timer;
+  int& timer = common::globals(world).turn_time;
   timer = timer == kLongestTurnTime ? kTurnTimeStep : timer + kTurnTimeStep;
 }
 
 void shorter_turn(engine::World& world) {
-  int& timer = common::globals(world).timer;
+  int& timer = common::globals(world).turn_time;
   timer = timer == kTurnTimeStep ? kLongestTurnTime : timer - kTurnTimeStep;
 }
 
@@ -45,8 +45,8 @@ class Values : public engine::Entity {
  public:
   void on_draw(engine::Canvas& canvas) override {
     const common::Globals& g = common::globals(world());
-    text(canvas, timer_.of(g.timer, [](int timer) { return engine::format_number(timer); }), 410,
-         285);
+    text(canvas, timer_.of(g.turn_time, [](int timer) { return engine::format_number(timer); }),
+         410, 285);
     text(canvas, layout_name(g.operator_mode), 574, 370);
     text(canvas, layout_name(g.chip_mode), 260, 370);
   }

@@ -30,8 +30,8 @@ void set_music(engine::World& world, bool on) {
 }
 
 constexpr Switch kSwitches[] = {
-    {kSnd, &Globals::snd, set_sound, true},
-    {kMusic, &Globals::music, set_music, false},
+    {kSnd, &Globals::sound_on, set_sound, true},
+    {kMusic, &Globals::music_on, set_music, false},
 };
 
 // Frame 0 shows on, frame 1 off.

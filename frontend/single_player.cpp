@@ -14,7 +14,7 @@ template <int level>
 void choose_difficulty(engine::World& world) {
   common::Globals& g = common::globals(world);
   g.difficulty = level;
-  g.timerr = match::kFullTurn;
+  g.single_turn_clock = match::kFullTurn;
 }
 
 const ButtonDef kButtons[] = {

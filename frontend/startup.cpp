@@ -18,26 +18,16 @@ struct Default {
 // mapping, which start-up applies to the default choices, and the classic colours to the first
 // colour choice, so a classic match never draws unset pictures.
 constexpr Default kDefaults[] = {
-    {&Globals::timer, 60},
-    {&Globals::chip_mode, 1},
-    {&Globals::operator_mode, 1},
-    {&Globals::timerr, 60},
-    {&Globals::achips1, 1},
-    {&Globals::achips2, 1},
-    {&Globals::aboard, 1},
-    {&Globals::asidebar, 1},
-    {&Globals::snd, 1},
-    {&Globals::music, 1},
-    {&Globals::dama_restrict_eat, 0},
-    {&Globals::dama_eat, 0},
-    {&Globals::tutorial_numbrel, 1},
-    {&Globals::chip1_tuts, 75},
-    {&Globals::chip1_dama_tuts, 76},
-    {&Globals::chip2_tuts, 84},
-    {&Globals::chip2a_tuts, 84},
-    {&Globals::light1_tuts, 2},
-    {&Globals::light2_tuts, 3},
-    {&Globals::can_move, 1},
+    {&Globals::turn_time, 60},         {&Globals::chip_mode, 1},
+    {&Globals::operator_mode, 1},      {&Globals::single_turn_clock, 60},
+    {&Globals::p1_chip_set_choice, 1}, {&Globals::p2_chip_set_choice, 1},
+    {&Globals::board_choice, 1},       {&Globals::sidebar_choice, 1},
+    {&Globals::sound_on, 1},           {&Globals::music_on, 1},
+    {&Globals::capture_compulsory, 0}, {&Globals::capture_shown, 0},
+    {&Globals::tutorial_numbrel, 1},   {&Globals::chip1_tuts, 75},
+    {&Globals::chip1_dama_tuts, 76},   {&Globals::chip2_tuts, 84},
+    {&Globals::chip2a_tuts, 84},       {&Globals::light1_tuts, 2},
+    {&Globals::light2_tuts, 3},        {&Globals::can_move, 1},
 };
 
 // The top five and the score being entered.

@@ -35,10 +35,10 @@ void apply_picture(std::span<const int> pictures, int choice, int& picture) {
 }  // namespace
 
 void apply_theme(common::Globals& g) {
-  apply_chips(kPlayer1Chips, g.achips1, g.chips1, g.chips1_dama);
-  apply_chips(kPlayer2Chips, g.achips2, g.chips2, g.chips2_dama);
-  apply_picture(kBoards, g.aboard, g.board);
-  apply_picture(kSidebars, g.asidebar, g.sidebar);
+  apply_chips(kPlayer1Chips, g.p1_chip_set_choice, g.p1_chip_picture, g.p1_crowned_picture);
+  apply_chips(kPlayer2Chips, g.p2_chip_set_choice, g.p2_chip_picture, g.p2_crowned_picture);
+  apply_picture(kBoards, g.board_choice, g.board_picture);
+  apply_picture(kSidebars, g.sidebar_choice, g.sidebar_picture);
 }
 
 }  // namespace frontend

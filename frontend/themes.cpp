@@ -19,10 +19,10 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {&Globals::achips1, kChipSetCount, kChip1Choices, kChip1Incre, kChip1Decre},
-    {&Globals::achips2, kChipSetCount, kChip2Choices, kChip2Incre, kChip2Decre},
-    {&Globals::aboard, kBoardCount, kBoardChoices, kBoardIncre, kBoardDecre},
-    {&Globals::asidebar, kSidebarCount, kSidebarChoices, kSidebarIncre, kSidebarDecre},
+    {&Globals::p1_chip_set_choice, kChipSetCount, kChip1Choices, kChip1Incre, kChip1Decre},
+    {&Globals::p2_chip_set_choice, kChipSetCount, kChip2Choices, kChip2Incre, kChip2Decre},
+    {&Globals::board_choice, kBoardCount, kBoardChoices, kBoardIncre, kBoardDecre},
+    {&Globals::sidebar_choice, kSidebarCount, kSidebarChoices, kSidebarIncre, kSidebarDecre},
 };
 
 // The options form a ring: past the last comes the first, before the first the last.

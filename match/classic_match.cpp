@@ -65,7 +65,7 @@ constexpr engine::TypeName kSinglePlayerClassicFrozenAtEnd[] = {
 
 // The opponent stands on the screen from the match's start, once.
 void set_up_single_player_classic(engine::World& w) {
-  common::globals(w).multiple_eating_id = engine::kNoEntity;
+  common::globals(w).bot_capturing_chip = engine::kNoEntity;
   classic::lay_out_classic_match(w, opponent::create_chips_dama_bot);
   w.create(opponent::kBotDamaControl, 0, 0);
 }
@@ -148,8 +148,8 @@ void ClassicMatch::on_draw(engine::Canvas& canvas) {
     canvas.text(engine::Font::font0, shown, static_cast<float>(at.x), static_cast<float>(at.y),
                 0xFFFFFF, engine::Align::left);
   };
-  count(0, g.p2_chip_eaten, kFirstCount);
-  count(1, g.p1_chip_eaten, kSecondCount);
+  count(0, g.p2_chips_lost, kFirstCount);
+  count(1, g.p1_chips_lost, kSecondCount);
   const Point ring = kIndicators[g.turn == kind().first->turn ? 0 : 1];
   canvas.sprite(world().picture("turn_ring"), 0, static_cast<float>(ring.x),
                 static_cast<float>(ring.y));

@@ -93,37 +93,37 @@ std::string clock_text(int minute, int second) {
 void reset_match_globals(common::Globals& g) {
   g.no_of_moves = 0;
   g.blue_history.clear();
-  g.str_name.clear();
-  g.str_from.clear();
-  g.str_to.clear();
+  g.log_mover.clear();
+  g.log_from.clear();
+  g.log_to.clear();
   g.minute = kMatchMinutes;
   g.second = 0;
   g.p1_score = 0;
   g.p2_score = 0;
-  g.first_num = g.second_num = g.first_num1 = g.second_num1 = 0;
-  g.operator_use = 0;
-  g.p1_chip_eaten = g.p2_chip_eaten = 0;
+  g.p1_mover_number = g.p1_taken_number = g.p2_mover_number = g.p2_taken_number = 0;
+  g.capture_sign = 0;
+  g.p1_chips_lost = g.p2_chips_lost = 0;
   g.moves = 0;
 }
 
 void lay_out_numbered_match(engine::World& w, void (*place_chips)(engine::World&)) {
   const common::Globals& g = common::globals(w);
-  w.set_backdrop(0, w.pictures().backdrop_by_id(g.sidebar));
-  w.set_backdrop(1, w.pictures().backdrop_by_id(g.board));
-  board::global_game1(w);
-  board::global_game(w);
+  w.set_backdrop(0, w.pictures().backdrop_by_id(g.sidebar_picture));
+  w.set_backdrop(1, w.pictures().backdrop_by_id(g.board_picture));
+  board::set_up_numbered_second_side(w);
+  board::set_up_numbered_first_side(w);
   board::create_board(w, 35, 25, 50);
   place_chips(w);
 }
 
 namespace {
 
-constexpr TurnClock kTwoPlayerClock{&common::Globals::time, &common::Globals::timer};
+constexpr TurnClock kTwoPlayerClock{&common::Globals::turn_clock, &common::Globals::turn_time};
 
 void set_up_two_player(engine::World& w) {
   common::Globals& g = common::globals(w);
   reset_match_globals(g);
-  g.time = g.timer;
+  g.turn_clock = g.turn_time;
   lay_out_numbered_match(w, numbered::create_chips);
 }
 

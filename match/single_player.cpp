@@ -16,12 +16,12 @@ using common::Globals;
 constexpr int kLastChip = 12;
 
 // The opening buttons fill the clock; the controller leaves it.
-constexpr TurnClock kSinglePlayerClock{&Globals::timerr, nullptr, kFullTurn};
+constexpr TurnClock kSinglePlayerClock{&Globals::single_turn_clock, nullptr, kFullTurn};
 
 void set_up_single_player(engine::World& w) {
   Globals& g = common::globals(w);
   reset_match_globals(g);
-  g.multiple_eating_id = engine::kNoEntity;
+  g.bot_capturing_chip = engine::kNoEntity;
   g.chip = engine::kNoEntity;
   lay_out_numbered_match(w, opponent::create_chips_bot);
   w.create(opponent::kBotControl, 0, 0);
@@ -45,7 +45,7 @@ constexpr engine::TypeName kFrozenAtEnd[] = {opponent::kBlueChipBot, opponent::k
 
 // A new match with a full turn clock: the pause menu's restart and the results' play again.
 void play_again(engine::World& world) {
-  common::globals(world).timerr = kFullTurn;
+  common::globals(world).single_turn_clock = kFullTurn;
   world.restart_screen();
 }
 
@@ -84,7 +84,7 @@ void SinglePlayerMatch::on_timer(int index) {
 }
 
 void SinglePlayerMatch::end_next_frame(board::Outcome outcome) {
-  const bool took_the_last_chip = common::globals(world()).p2_chip_eaten >= kLastChip;
+  const bool took_the_last_chip = common::globals(world()).p2_chips_lost >= kLastChip;
   if (outcome == board::Outcome::first_side_wins && took_the_last_chip)
     set_timer(kTopFiveTimer, 1);
   else

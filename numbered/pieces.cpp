@@ -60,9 +60,9 @@ bool NumberedChip::another_is_selected() const {
 
 void NumberedChip::record_as_mover() {
   common::Globals& g = common::globals(world());
-  g.*rules().first_num = number();
-  g.str_name = std::string(rules().letter) + std::to_string(number()) + " ";
-  g.str_from = "-Move[" + square_text(rules(), x_id, y_id) + "]";
+  g.*rules().mover_number = number();
+  g.log_mover = std::string(rules().letter) + std::to_string(number()) + " ";
+  g.log_from = "-Move[" + square_text(rules(), x_id, y_id) + "]";
 }
 
 void NumberedChip::select() {
@@ -89,7 +89,7 @@ void NumberedLight::carry_out() {
   board::move_to_light(world(), *mover, *this);
   mover->hands_over = true;
   write_log_line();
-  if (is_eat == 1)
+  if (is_capture == 1)
     capture(*mover, *match);
   else
     plain_move(*mover, *match);
@@ -97,9 +97,9 @@ void NumberedLight::carry_out() {
 
 void NumberedLight::write_log_line() {
   common::Globals& g = common::globals(world());
-  g.str_to = "To [" + square_text(*rules_, x_id, y_id) + "]";
+  g.log_to = "To [" + square_text(*rules_, x_id, y_id) + "]";
   ++g.no_of_moves;
-  g.blue_history.push_back(g.str_name + g.str_from + g.str_to);
+  g.blue_history.push_back(g.log_mover + g.log_from + g.log_to);
 }
 
 void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
@@ -107,16 +107,16 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
   common::Globals& g = common::globals(w);
   w.play_sound("snd_eat");
   const engine::Entity* sign = w.get(operator_id);
-  engine::Entity* victim = w.get(eat_id);
-  g.operator_use = sign ? sign->frame : 0;
+  engine::Entity* victim = w.get(captured_id);
+  g.capture_sign = sign ? sign->frame : 0;
   if (victim) {
-    g.*rules_->second_num = victim->frame;
-    w.debug("capture: ", g.*rules_->first_num, " takes ", g.*rules_->second_num, " on sign ",
-            g.operator_use);
+    g.*rules_->taken_number = victim->frame;
+    w.debug("capture: ", g.*rules_->mover_number, " takes ", g.*rules_->taken_number, " on sign ",
+            g.capture_sign);
     const engine::Fraction amount =
-        board::capture_value(g.operator_use, g.*rules_->first_num, g.*rules_->second_num);
+        board::capture_value(g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number);
     g.*rules_->score += amount;
-    show_capture_score(w, *rules_, g.operator_use, amount, g.*rules_->score, x, y);
+    show_capture_score(w, *rules_, g.capture_sign, amount, g.*rules_->score, x, y);
     if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
   } else {
     // Never expected; scoring a chip that is not there would count a loss it did not suffer.
@@ -160,8 +160,8 @@ void NumberedLight::plain_move(NumberedChip& mover, board::MatchHooks& match) {
 // A capture light marks the chip it would take.
 void NumberedLight::on_draw(engine::Canvas& canvas) {
   draw_self(canvas);
-  if (is_eat != 1) return;
-  if (const engine::Entity* victim = world().get(eat_id))
+  if (is_capture != 1) return;
+  if (const engine::Entity* victim = world().get(captured_id))
     canvas.sprite(world().picture("capture_target"), 0, static_cast<float>(victim->x),
                   static_cast<float>(victim->y));
 }

@@ -29,10 +29,9 @@ Layout layout(int index) {
 }
 
 Layout choose_layout(engine::World& world, bool random) {
-  if (!random) return call_operator();
+  if (!random) return sign_layout0();
   using Routine = Layout (*)();
-  constexpr Routine kRandomLayouts[] = {call_operator1, call_operator2, call_operator3,
-                                        call_operator4};
+  constexpr Routine kRandomLayouts[] = {sign_layout1, sign_layout2, sign_layout3, sign_layout4};
   const int drawn = world.random().range(1, 4);
   world.debug("operator layout ", drawn);
   return kRandomLayouts[drawn - 1]();
@@ -45,11 +44,11 @@ Numbers choose_numbers(engine::World& world, bool random) {
 
 }  // namespace
 
-Layout call_operator() { return layout(0); }
-Layout call_operator1() { return layout(1); }
-Layout call_operator2() { return layout(2); }
-Layout call_operator3() { return layout(3); }
-Layout call_operator4() { return layout(4); }
+Layout sign_layout0() { return layout(0); }
+Layout sign_layout1() { return layout(1); }
+Layout sign_layout2() { return layout(2); }
+Layout sign_layout3() { return layout(3); }
+Layout sign_layout4() { return layout(4); }
 
 // Draws each entry until it differs from all the earlier ones, checking from the first again
 // after every clash.

@@ -16,11 +16,11 @@ enum Operator { kPlus = 0, kMinus = 1, kTimes = 2, kDivide = 3 };
 // each row are filled. Board rows 5 to 8 repeat layout rows 1 to 4.
 using Layout = std::array<std::array<int, 9>, 5>;
 
-Layout call_operator();
-Layout call_operator1();
-Layout call_operator2();
-Layout call_operator3();
-Layout call_operator4();
+Layout sign_layout0();
+Layout sign_layout1();
+Layout sign_layout2();
+Layout sign_layout3();
+Layout sign_layout4();
 
 // Chip numbers: the first side takes them from the front, the second from the back.
 using Numbers = std::array<int, 12>;

@@ -23,14 +23,14 @@ inline constexpr board::Side kBlue{.code = board::kFirstSide,
                                    .light_type = kBlueLight,
                                    .capture_light_type = kBlueLight,
                                    .capture_light_picture = {.name = "spr_blue_light_eat"},
-                                   .man_picture = {.id = &Globals::chips1},
-                                   .crown_picture = {.id = &Globals::chips1_dama},
+                                   .man_picture = {.id = &Globals::p1_chip_picture},
+                                   .crown_picture = {.id = &Globals::p1_crowned_picture},
                                    .crown_field = "is_dama",
                                    .letter = "B",
-                                   .first_num = &Globals::first_num,
-                                   .second_num = &Globals::second_num,
+                                   .mover_number = &Globals::p1_mover_number,
+                                   .taken_number = &Globals::p1_taken_number,
                                    .score = &Globals::p1_score,
-                                   .opponent_losses = &Globals::p2_chip_eaten};
+                                   .opponent_losses = &Globals::p2_chips_lost};
 
 inline constexpr board::Side kRed{.code = board::kSecondSide,
                                   .turn = 0,
@@ -40,13 +40,13 @@ inline constexpr board::Side kRed{.code = board::kSecondSide,
                                   .light_type = kRedLight,
                                   .capture_light_type = kRedLight,
                                   .capture_light_picture = {.name = "spr_red_light_eat"},
-                                  .man_picture = {.id = &Globals::chips2},
-                                  .crown_picture = {.id = &Globals::chips2_dama},
+                                  .man_picture = {.id = &Globals::p2_chip_picture},
+                                  .crown_picture = {.id = &Globals::p2_crowned_picture},
                                   .crown_field = "is_dama1",
                                   .letter = "R",
-                                  .first_num = &Globals::first_num1,
-                                  .second_num = &Globals::second_num1,
+                                  .mover_number = &Globals::p2_mover_number,
+                                  .taken_number = &Globals::p2_taken_number,
                                   .score = &Globals::p2_score,
-                                  .opponent_losses = &Globals::p1_chip_eaten};
+                                  .opponent_losses = &Globals::p1_chips_lost};
 
 }  // namespace numbered

@@ -57,13 +57,13 @@ void BotControl::first_choice() {
   // Once the match is over its chips are frozen: nothing is left to play.
   if (chips.empty()) return;
   w.random().reseed_from_clock();
-  g.eat = 1;
+  g.capturing = 1;
   const std::optional<TurnMove> choice =
       kind_->turn_choice(position_of(w, *kind_, chips), g, w.random());
   w.play_sound("snd_button");
   if (!choice) return;
   kind_->select(*chips[choice->chip]);
-  g.eat = choice->move.capture ? 1 : 0;
+  g.capturing = choice->move.capture ? 1 : 0;
   if (engine::Entity* light = light_on(w, *kind_, choice->move.column, choice->move.row))
     light->set_timer(0, kind_->show_frames);
 }
@@ -75,7 +75,7 @@ void BotControl::continuation_choice() {
   common::Globals& g = common::globals(w);
   const std::vector<engine::Entity*> captures = w.list(kind_->side->capture_light_type);
   if (captures.empty()) return;
-  if (engine::Entity* chip = w.get(g.multiple_eating_id); chip && kind_->record_mover)
+  if (engine::Entity* chip = w.get(g.bot_capturing_chip); chip && kind_->record_mover)
     kind_->record_mover(*chip);
   ChipMoves moves;
   for (const engine::Entity* e : captures) {

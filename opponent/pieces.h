@@ -33,7 +33,7 @@ class ComputerLightOf : public Light {
  protected:
   void after_capture(board::Chip& mover, board::MatchHooks& match) override {
     common::Globals& g = common::globals(this->world());
-    g.multiple_eating_id = mover.id();
+    g.bot_capturing_chip = mover.id();
     if (engine::Entity* opponent = this->world().first(bot))
       opponent->set_timer(kContinuationTimer, kContinuationDelay);
     if (g.moves == 0) match.turn_over();

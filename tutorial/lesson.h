@@ -34,8 +34,8 @@ struct PieceDef {
 
 inline constexpr int kNoPiece = -1;
 
-// What a light's press leaves in `global.eat`.
-enum class Eat { keep, set, clear };
+// What a light's press leaves in the capturing flag.
+enum class CapturingFlag { keep, set, clear };
 
 // A square the learner's chip may be sent to. Lights of one wave appear together: wave 1 on
 // the learner's press, later waves by a step.
@@ -45,7 +45,7 @@ struct LightDef {
   int row, column;
   int wave = 1;
   int captures = kNoPiece;  // the piece it jumps over, by its index in the lesson
-  Eat eat = Eat::keep;
+  CapturingFlag capturing = CapturingFlag::keep;
   std::optional<engine::TypeName> instruction{};  // shown in place of the current one
 };
 
@@ -88,7 +88,7 @@ struct Lesson {
   bool on_board = true;
   std::optional<engine::TypeName> page_picture{};
   bool resets_can_move = true;
-  bool resets_eat = true;
+  bool resets_capturing = true;
   bool overlay_before_board = false;
   std::span<const PieceDef> pieces{};
   bool learner_presses = true;

@@ -64,7 +64,7 @@ constexpr LightDef kLights2[] = {
      .row = 4,
      .column = 7,
      .captures = 1,
-     .eat = Eat::set},
+     .capturing = CapturingFlag::set},
 };
 constexpr Step kScoreExplained[] = {
     show(kOneSecond, kIns5),
@@ -125,14 +125,14 @@ constexpr LightDef kLights4[] = {
      .row = 5,
      .column = 2,
      .captures = 2,
-     .eat = Eat::set},
+     .capturing = CapturingFlag::set},
     {.type = TypeName{"light3_tuts4"}, .picture = kPlainLight, .row = 3, .column = 6},
     {.type = TypeName{"light4_tuts4"},
      .picture = kCaptureLight,
      .row = 5,
      .column = 8,
      .captures = 1,
-     .eat = Eat::set},
+     .capturing = CapturingFlag::set},
     {.type = TypeName{"light5_tuts4"}, .picture = kPlainLight, .row = 1, .column = 4},
     {.type = TypeName{"light6_tuts4"}, .picture = kPlainLight, .row = 1, .column = 6},
 };
@@ -155,7 +155,7 @@ constexpr LightDef kLights5[] = {
      .row = 4,
      .column = 5,
      .captures = 1,
-     .eat = Eat::set,
+     .capturing = CapturingFlag::set,
      .instruction = kIns11},
     {.type = TypeName{"light2_tuts5"},
      .picture = kCaptureLight,
@@ -163,7 +163,7 @@ constexpr LightDef kLights5[] = {
      .column = 7,
      .wave = 2,
      .captures = 2,
-     .eat = Eat::clear},
+     .capturing = CapturingFlag::clear},
 };
 constexpr Step kSecondCapture[] = {lights(0, 2)};
 constexpr Step kToLesson6[] = {go(kTwoSeconds, "rm_tutorial6")};
@@ -185,7 +185,7 @@ constexpr Lesson kLessons[] = {
      .screen = "rm_tutorial1",
      .buttons = kButtons1,
      .instruction = kIns1,
-     .resets_eat = false,
+     .resets_capturing = false,
      .pieces = kPieces1,
      .second_instruction = kIns2,
      .lights = kLights1,
@@ -214,7 +214,7 @@ constexpr Lesson kLessons[] = {
      .screen = "rm_tutorial3",
      .buttons = kButtons3,
      .instruction = kIns7,
-     .resets_eat = false,
+     .resets_capturing = false,
      .pieces = kPieces3,
      .lights = kLights3,
      .arrival = kArrival3},

@@ -27,7 +27,7 @@ void aim_at(common::Globals& g, const engine::Entity& target) {
 }
 
 bool holds(Captured captured, const common::Globals& g) {
-  return captured == Captured::any || (g.eat == 1) == (captured == Captured::yes);
+  return captured == Captured::any || (g.capturing == 1) == (captured == Captured::yes);
 }
 
 bool holds(Variant variant, const engine::World& world) {
@@ -49,13 +49,13 @@ void LessonRunner::on_create() {
 void LessonRunner::set_up_board() {
   common::Globals& g = common::globals(world());
   if (lesson_->resets_can_move) g.can_move = 1;
-  if (lesson_->resets_eat) g.eat = 0;
+  if (lesson_->resets_capturing) g.capturing = 0;
   g.x_end = 0;
   g.y_end = 0;
   show_instruction(lesson_->instruction);
   if (lesson_->overlay_before_board) lay_overlay();
-  board::global_game(world());
-  board::global_game1(world());
+  board::set_up_numbered_first_side(world());
+  board::set_up_numbered_second_side(world());
   board::create_board(world(), kBoardOriginX, kBoardOriginY, kSquareSize);
   place_pieces();
   if (!lesson_->overlay_before_board) lay_overlay();
@@ -127,7 +127,8 @@ void LessonRunner::light_pressed(const LightDef& light, const engine::Entity& pr
   if (light.captures != kNoPiece) {
     world().destroy_all(lesson_->pieces[static_cast<std::size_t>(light.captures)].type);
   }
-  if (light.eat != Eat::keep) g.eat = light.eat == Eat::set ? 1 : 0;
+  if (light.capturing != CapturingFlag::keep)
+    g.capturing = light.capturing == CapturingFlag::set ? 1 : 0;
   if (light.instruction) show_instruction(*light.instruction);
   learner().set_timer(0, 1);
 }

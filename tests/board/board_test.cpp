@@ -53,13 +53,13 @@ TEST_F(Board, EveryOccupancyCodeIsClearedAndOnlyOddSquaresArePlayable) {
 
 TEST_F(Board, TheSideWhoseEffectIsSetUpLastMovesFirst) {
   g().touch_move = 1;
-  board::global_game1(*world);
-  board::global_game(*world);
+  board::set_up_numbered_second_side(*world);
+  board::set_up_numbered_first_side(*world);
   EXPECT_EQ(g().turn, 1);
   EXPECT_EQ(g().touch_move, 0);
   g().touch_move = 1;
-  board::global_game(*world);
-  board::global_game1(*world);
+  board::set_up_numbered_first_side(*world);
+  board::set_up_numbered_second_side(*world);
   EXPECT_EQ(g().turn, 0);
   EXPECT_EQ(g().touch_move, 0);
 }
@@ -77,8 +77,8 @@ class Removal : public numbered_test::Match {
 TEST_F(Removal, BurstsThirtyParticlesOfItsOwnSideAndClearsItsSquareEvenWhenCrowned) {
   auto& crowned = place(numbered::kBlue, {4, 5}, 7, true);
   place(numbered::kRed, {5, 6}, 3);
-  const engine::ParticleSystem* blue = world->particle_system(g().s_fx);
-  const engine::ParticleSystem* red = world->particle_system(g().s_fx1);
+  const engine::ParticleSystem* blue = world->particle_system(g().p1_effect_system);
+  const engine::ParticleSystem* red = world->particle_system(g().p2_effect_system);
   ASSERT_NE(blue, nullptr);
   ASSERT_NE(red, nullptr);
   EXPECT_EQ(blue->depth(), -5);

@@ -33,9 +33,9 @@ constexpr Kind kKinds[] = {
 
 Position opening_of(const Kind& kind, std::mt19937& random) {
   using Layout = numbered::Layout (*)();
-  constexpr Layout kLayouts[] = {numbered::call_operator, numbered::call_operator1,
-                                 numbered::call_operator2, numbered::call_operator3,
-                                 numbered::call_operator4};
+  constexpr Layout kLayouts[] = {numbered::sign_layout0, numbered::sign_layout1,
+                                 numbered::sign_layout2, numbered::sign_layout3,
+                                 numbered::sign_layout4};
   Position p = classic::opening();
   if (kind.game == Game::numbered) {
     numbered::Numbers numbers = numbered::kFixedNumbers;
@@ -263,7 +263,7 @@ TEST(PositionTest, ClassicLastChipWinsForTheSideThatTakesIt) {
 }
 
 TEST(PositionTest, OpeningsAreTheBoardsSetUp) {
-  const Position numbered = numbered::opening(numbered::call_operator(), numbered::kFixedNumbers);
+  const Position numbered = numbered::opening(numbered::sign_layout0(), numbered::kFixedNumbers);
   // Row 1 column 2 takes the first number; row 8 column 7 the first from the back.
   EXPECT_EQ(board::chip_at(numbered, board::square_at(2, 1))->number, 12);
   EXPECT_EQ(board::chip_at(numbered, board::square_at(7, 8))->number, 12);

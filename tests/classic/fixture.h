@@ -53,8 +53,8 @@ class ClassicMatch : public testing_support::GameWorld {
         if (piece.crowned) chip.crown();
       }
     g().turn = side(to_move).turn;
-    g().dama_restrict_eat = compulsory ? 1 : 0;
-    g().dama_eat = 0;
+    g().capture_compulsory = compulsory ? 1 : 0;
+    g().capture_shown = 0;
     g().touch_move = 0;
   }
 
@@ -86,9 +86,9 @@ class ClassicMatch : public testing_support::GameWorld {
               [](const engine::Entity* a, const engine::Entity* b) { return a->id() < b->id(); });
     for (engine::Entity* e : lights) {
       const auto& light = static_cast<const board::Light&>(*e);
-      Move m{{light.x_id, light.y_id}, light.is_eat == 1, {}};
+      Move m{{light.x_id, light.y_id}, light.is_capture == 1, {}};
       if (m.capture) {
-        const auto* taken = world->get_as<board::Chip>(light.eat_id);
+        const auto* taken = world->get_as<board::Chip>(light.captured_id);
         EXPECT_NE(taken, nullptr) << "a capture light naming no chip";
         if (taken) m.taken = {taken->x_id, taken->y_id};
       }
@@ -113,8 +113,8 @@ class ClassicMatch : public testing_support::GameWorld {
           EXPECT_EQ(chip->crowned(), piece.crowned);
         }
       }
-    EXPECT_EQ(g().p2_chip_eaten, rules.captured_by(1));
-    EXPECT_EQ(g().p1_chip_eaten, rules.captured_by(2));
+    EXPECT_EQ(g().p2_chips_lost, rules.captured_by(1));
+    EXPECT_EQ(g().p1_chips_lost, rules.captured_by(2));
   }
 
  private:

@@ -55,7 +55,7 @@ TEST_F(ClassicMatch, EachColourChoiceGivesBothSidesTheirPicturesAndStartsTheMatc
     press({5, 4});
     const engine::Entity* eat = nullptr;
     for (engine::Entity* l : world->list(classic::kBlackLight))
-      if (static_cast<board::Light*>(l)->is_eat == 1) eat = l;
+      if (static_cast<board::Light*>(l)->is_capture == 1) eat = l;
     ASSERT_NE(eat, nullptr);
     EXPECT_EQ(picture_of(*world, *eat), c.first_eat_light);
     EXPECT_EQ(picture_of(*world, *chip_on({8, 1})), c.second_crown);
@@ -67,7 +67,7 @@ TEST_F(ClassicMatch, StartUpGivesTheFirstChoicesPicturesSoAMatchEnteredDirectlyH
   EXPECT_EQ(g().chip_color1, 1);
   EXPECT_EQ(g().chip_color2, 0);
   EXPECT_EQ(g().dama_chip1, 13);
-  EXPECT_EQ(g().dama_light_eat2, 12);
+  EXPECT_EQ(g().dama_capture_light2, 12);
   EXPECT_EQ(picture_of(*world, *world->first(classic::kBlackChip)), "dama_chip_charcoal");
 }
 
@@ -191,7 +191,7 @@ TEST_F(HandOver, TheNextSideMayFirstPress32FramesAfterTheSlideEndsAndMustCapture
   }
   EXPECT_EQ(first_lights, 32);
   EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
-  EXPECT_EQ(g().dama_restrict_eat, 1);
+  EXPECT_EQ(g().capture_compulsory, 1);
   EXPECT_EQ(lights_of(2), (std::vector<Move>{{{4, 3}, true, {5, 4}}}));
 }
 
@@ -202,12 +202,13 @@ TEST_F(HandOver, ACaptureEndingTheSeriesHandsBackWithBothFlagsLowered) {
   press({4, 3});
   EXPECT_EQ(sounds("snd_eat"), 1);
   EXPECT_EQ(world->count(classic::kBlackChip), 0) << "gone at the press";
-  EXPECT_EQ(world->particle_system(g().s_fx)->particles().size(), 30u) << "with its burst";
+  EXPECT_EQ(world->particle_system(g().p1_effect_system)->particles().size(), 30u)
+      << "with its burst";
   EXPECT_EQ(g().grid[4][5], 0);
-  EXPECT_EQ(g().p1_chip_eaten, 1);
+  EXPECT_EQ(g().p1_chips_lost, 1);
   settle();
-  EXPECT_EQ(g().dama_restrict_eat, 0);
-  EXPECT_EQ(g().dama_eat, 0);
+  EXPECT_EQ(g().capture_compulsory, 0);
+  EXPECT_EQ(g().capture_shown, 0);
   EXPECT_EQ(text_at(700, 268), "1");
 }
 
@@ -233,7 +234,7 @@ TEST_F(ClassicMatch, TheTwelfthCaptureInASeriesEndsTheMatchOnTheNextFrame) {
   lay_out(parse({". . . . ", " . . . .", ". . . . ", " . . . .", ". . o . ", " . . . .", ". o . . ",
                  " x . . ."}),
           1, true);
-  g().p2_chip_eaten = 10;
+  g().p2_chips_lost = 10;
   press({2, 1});
   press({4, 3});
   settle();
@@ -293,7 +294,7 @@ TEST_F(ClassicMatch, APauseInTheFrameTheMatchIsDecidedIsRefused) {
     SCOPED_TRACE(c.decided_by);
     enter_match();
     lay_out(parse(c.rows), 1, c.capture_count > 0);
-    g().p2_chip_eaten = c.capture_count;
+    g().p2_chips_lost = c.capture_count;
     press(c.from);
     const bool by_capture = c.capture_count > 0;
     if (by_capture) {
@@ -314,12 +315,12 @@ TEST_F(ClassicMatch, APauseInTheFrameTheMatchIsDecidedIsRefused) {
 
 TEST_F(ClassicMatch, ANewMatchAfterLeavingDuringCompulsoryCaptureStartsWithoutIt) {
   enter_match();
-  g().dama_restrict_eat = 1;
-  g().dama_eat = 1;
+  g().capture_compulsory = 1;
+  g().capture_shown = 1;
   enter("rm_menu");
   enter_match();
-  EXPECT_EQ(g().dama_restrict_eat, 0);
-  EXPECT_EQ(g().dama_eat, 0);
+  EXPECT_EQ(g().capture_compulsory, 0);
+  EXPECT_EQ(g().capture_shown, 0);
   press({2, 3});
   EXPECT_EQ(lights_of(1).size(), 2u);
 }
@@ -343,11 +344,11 @@ TEST_F(Series, ALightPressedWhileItsChipSlidesIsRefused) {
   press({6, 5});
   ASSERT_TRUE(mover->sliding());
   EXPECT_EQ(g().grid[5][6], 0);
-  EXPECT_EQ(g().p2_chip_eaten, 1);
+  EXPECT_EQ(g().p2_chips_lost, 1);
   settle();
   press({6, 5});
   EXPECT_EQ(g().grid[5][6], 1);
-  EXPECT_EQ(g().p2_chip_eaten, 2);
+  EXPECT_EQ(g().p2_chips_lost, 2);
 }
 
 TEST_F(Series, AnotherOwnChipPressedMidSeriesIsSilentAndChangesNothing) {
@@ -377,7 +378,7 @@ TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
   click(400, 175);  // resume
   EXPECT_EQ(g().paused, 0);
   press({6, 5});
-  EXPECT_EQ(g().p2_chip_eaten, 2);
+  EXPECT_EQ(g().p2_chips_lost, 2);
 }
 
 TEST_F(Series, PlayAgainStartsAFreshMatchAndBackToMenuLeaves) {
@@ -391,7 +392,7 @@ TEST_F(Series, PlayAgainStartsAFreshMatchAndBackToMenuLeaves) {
   run(1);
   EXPECT_EQ(world->screen(), "rm_dama_game1");
   EXPECT_EQ(world->count(classic::kBlackChip), 12);
-  EXPECT_EQ(g().p2_chip_eaten, 0);
+  EXPECT_EQ(g().p2_chips_lost, 0);
   EXPECT_EQ(g().paused, 0);
   EXPECT_EQ(g().touch_move, 0);
   click(770, 28);

@@ -70,7 +70,7 @@ TEST_F(Generators, EveryNamedGeneratorScansItsOwnDiagonalForItsOwnSide) {
       EXPECT_EQ(shown, expected);
       const bool captured =
           std::any_of(expected.begin(), expected.end(), [](const Move& m) { return m.capture; });
-      EXPECT_EQ(g().dama_eat, !n.continuation && captured ? 1 : 0);
+      EXPECT_EQ(g().capture_shown, !n.continuation && captured ? 1 : 0);
       EXPECT_EQ(g().touch_move, n.continuation && captured ? 1 : 0);
       if (n.continuation || !n.crowned) {
         EXPECT_EQ(g().moves, std::count_if(expected.begin(), expected.end(),

@@ -22,7 +22,7 @@ class RandomPlay : public classic_test::RandomPlayer {
 
   void play_round(Match& rules) override {
     wait_for_turn(rules);
-    ASSERT_EQ(g().dama_restrict_eat, rules.compulsory() ? 1 : 0);
+    ASSERT_EQ(g().capture_compulsory, rules.compulsory() ? 1 : 0);
     const auto choices = press_every_chip(rules);
     ASSERT_FALSE(choices.empty());
     const auto& [from, move] = choices[random() % choices.size()];

@@ -38,11 +38,11 @@ class Dialogs : public FrontEnd {
 
   // The match clock, the turn clock and the frames left until the controller's next tick.
   struct Clocks {
-    int minute, second, time, frames_to_tick;
+    int minute, second, turn_clock, frames_to_tick;
     bool operator==(const Clocks&) const = default;
   };
   Clocks clocks() {
-    return {globals().minute, globals().second, globals().time, controller().timer(0)};
+    return {globals().minute, globals().second, globals().turn_clock, controller().timer(0)};
   }
   const engine::Entity& controller() {
     for (const engine::Entity* e : world->all_entities())
@@ -97,7 +97,7 @@ TEST_F(Dialogs, PauseStopsBothClocksAndResumeContinuesFromThem) {
   EXPECT_GT(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(clocks(), shown);
   run(60);
-  EXPECT_EQ(globals().time, shown.time - 1);
+  EXPECT_EQ(globals().turn_clock, shown.turn_clock - 1);
   EXPECT_EQ(globals().minute * 60 + globals().second, shown.minute * 60 + shown.second - 1);
 }
 

@@ -41,11 +41,11 @@ TEST_F(Keys, ArrowsStepTheTurnTime) {
   open("rm_customize");
   frontend::on_key(*world, Key::left);
   run(1);
-  EXPECT_EQ(globals().timer, 55);
+  EXPECT_EQ(globals().turn_time, 55);
   frontend::on_key(*world, Key::right);
   frontend::on_key(*world, Key::right);
   run(1);
-  EXPECT_EQ(globals().timer, 5);
+  EXPECT_EQ(globals().turn_time, 5);
 }
 
 TEST_F(Keys, EscapeOnTheMenuOpensAndClosesTheExitConfirmation) {

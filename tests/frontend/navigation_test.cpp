@@ -138,7 +138,7 @@ TEST_F(Navigation, PressingAndMovingOffDoesNothing) {
   EXPECT_DOUBLE_EQ(incre.scale, 1);
   world->queue_release(incre.x + 100, incre.y);
   run(1);
-  EXPECT_EQ(globals().timer, 60);
+  EXPECT_EQ(globals().turn_time, 60);
   EXPECT_EQ(clicks_heard(), 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(Navigation, ReleasingOverAButtonActsEvenWhenThePressBeganElsewhere) {
   world->queue_move(incre.x, incre.y);
   world->queue_release(incre.x, incre.y);
   run(1);
-  EXPECT_EQ(globals().timer, 5);
+  EXPECT_EQ(globals().turn_time, 5);
   EXPECT_EQ(clicks_heard(), 1);
 }
 
@@ -162,8 +162,8 @@ TEST_F(Navigation, StandardMatchFixesBothLayoutsAndKeepsTheChosenTurnTime) {
   click("back_customize");
   click("classic");
   ASSERT_EQ(world->screen(), "rm_game");
-  EXPECT_EQ(globals().timer, 30);
-  EXPECT_EQ(globals().time, 30);
+  EXPECT_EQ(globals().turn_time, 30);
+  EXPECT_EQ(globals().turn_clock, 30);
   EXPECT_EQ(globals().chip_mode, 1);
   EXPECT_EQ(globals().operator_mode, 1);
 }
@@ -175,7 +175,7 @@ TEST_F(Navigation, StartOpensAMatchWithTheChosenOptions) {
   click("ope_next");
   click("start");
   ASSERT_EQ(world->screen(), "rm_game");
-  EXPECT_EQ(globals().time, 5);
+  EXPECT_EQ(globals().turn_clock, 5);
   EXPECT_EQ(globals().chip_mode, 2);
   EXPECT_EQ(globals().operator_mode, 2);
 }

@@ -20,9 +20,9 @@ const Step kTurnTimeSteps[] = {
 TEST_F(Options, TurnTimeStepsAroundARingOfTwelve) {
   open("rm_customize");
   for (const Step& s : kTurnTimeSteps) {
-    globals().timer = s.from;
+    globals().turn_time = s.from;
     click(s.button);
-    EXPECT_EQ(globals().timer, s.to) << s.from << " " << s.button;
+    EXPECT_EQ(globals().turn_time, s.to) << s.from << " " << s.button;
   }
 }
 
@@ -30,13 +30,13 @@ TEST_F(Options, TwelvePressesEitherWayVisitEveryTimeAndReturn) {
   open("rm_customize");
   for (const char* button : {"incre", "decre"}) {
     for (int start = 5; start <= 60; start += 5) {
-      globals().timer = start;
+      globals().turn_time = start;
       std::set<int> visited;
       for (int i = 0; i < 12; ++i) {
         click(button);
-        visited.insert(globals().timer);
+        visited.insert(globals().turn_time);
       }
-      EXPECT_EQ(globals().timer, start) << button;
+      EXPECT_EQ(globals().turn_time, start) << button;
       EXPECT_EQ(visited.size(), 12u) << button << " from " << start;
       EXPECT_EQ(*visited.begin(), 5);
       EXPECT_EQ(*visited.rbegin(), 60);
@@ -51,7 +51,7 @@ struct ValueText {
 
 TEST_F(Options, ValuesShowTheOptionsInTheOptionsFont) {
   open("rm_customize");
-  globals().timer = 45;
+  globals().turn_time = 45;
   click("ope_next");
   const auto drawn = texts();
   const ValueText expected[] = {{410, 285, "45"}, {574, 370, "RANDOM"}, {260, 370, "FIXED"}};
@@ -90,7 +90,7 @@ TEST_F(Options, SurviveLeavingTheScreen) {
   click("back");
   click("multiplayer");
   click("customize");
-  EXPECT_EQ(globals().timer, 55);
+  EXPECT_EQ(globals().turn_time, 55);
   EXPECT_EQ(globals().chip_mode, 2);
   EXPECT_EQ(globals().operator_mode, 1);
 }

@@ -38,7 +38,7 @@ using Played = std::vector<std::string>;
 TEST_F(Settings, SoundOffIsSilentAndSilencesAllOnAgainPlaysTheClick) {
   open_settings();
   click("snd");
-  EXPECT_EQ(globals().snd, 0);
+  EXPECT_EQ(globals().sound_on, 0);
   EXPECT_EQ(entity("snd").frame, 1);
   EXPECT_EQ(mixer.volume, 0);
   EXPECT_EQ(mixer.played, Played{});
@@ -46,7 +46,7 @@ TEST_F(Settings, SoundOffIsSilentAndSilencesAllOnAgainPlaysTheClick) {
   EXPECT_EQ(mixer.stopped, Played{});
 
   click("snd");
-  EXPECT_EQ(globals().snd, 1);
+  EXPECT_EQ(globals().sound_on, 1);
   EXPECT_EQ(entity("snd").frame, 0);
   EXPECT_EQ(mixer.volume, 1);
   EXPECT_EQ(mixer.played, Played{"snd_button"});
@@ -65,14 +65,14 @@ TEST_F(Settings, SoundOffLeavesEverythingStartedButUnheard) {
 TEST_F(Settings, TheMusicSwitchClicksEachTimeStopsTheMusicAndStartsItOnceLooping) {
   open_settings();
   click("music");
-  EXPECT_EQ(globals().music, 0);
+  EXPECT_EQ(globals().music_on, 0);
   EXPECT_EQ(entity("music").frame, 1);
   EXPECT_EQ(mixer.stopped, Played{"snd_bgmusic"});
   EXPECT_EQ(mixer.played, Played{"snd_button"});
 
   mixer.played.clear();
   click("music");
-  EXPECT_EQ(globals().music, 1);
+  EXPECT_EQ(globals().music_on, 1);
   EXPECT_EQ(entity("music").frame, 0);
   EXPECT_EQ(mixer.played, (Played{"snd_bgmusic looping", "snd_button"}));
   EXPECT_EQ(mixer.stopped.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(Settings, TheSoundSwitchNeverStartsTheMusic) {
   click("snd");
   click("snd");
   EXPECT_EQ(mixer.played, Played{"snd_button"});
-  EXPECT_EQ(globals().music, 0);
+  EXPECT_EQ(globals().music_on, 0);
 }
 
 TEST_F(Settings, BothSwitchesKeepTheirStateAcrossScreens) {
@@ -137,8 +137,8 @@ TEST_F(Credits, WhileOpenTheSettingsButtonsUnderItDoNotReact) {
     run(1);
   }
   EXPECT_EQ(world->screen(), "rm_settings");
-  EXPECT_EQ(globals().snd, 1);
-  EXPECT_EQ(globals().music, 1);
+  EXPECT_EQ(globals().sound_on, 1);
+  EXPECT_EQ(globals().music_on, 1);
   EXPECT_EQ(world->count(frontend::kCreditsContent), 1);
   EXPECT_EQ(clicks_heard(), 0);
 }
@@ -154,7 +154,7 @@ TEST_F(Credits, ClosingGivesAFreshSettingsScreenWithEveryButtonWorking) {
   for (const char* type : kCovered)
     EXPECT_NE(world->first(world->type_named(type)), nullptr) << type;
   click("snd");
-  EXPECT_EQ(globals().snd, 0);
+  EXPECT_EQ(globals().sound_on, 0);
   click("credits");
   EXPECT_EQ(world->count(frontend::kCreditsContent), 1);
 }

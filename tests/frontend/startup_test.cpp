@@ -133,8 +133,9 @@ TEST_F(Startup, ReseedsTheGeneratorFromTheClock) {
 }
 
 struct ThemeCase {
-  int achips1, achips2, aboard, asidebar;
-  int chips1, chips1_dama, chips2, chips2_dama, board, sidebar;
+  int p1_chip_set_choice, p2_chip_set_choice, board_choice, sidebar_choice;
+  int p1_chip_picture, p1_crowned_picture, p2_chip_picture, p2_crowned_picture, board_picture,
+      sidebar_picture;
 };
 
 // Ids start at 0; a choice outside the mapping leaves its ids at 0.
@@ -148,18 +149,19 @@ const ThemeCase kThemes[] = {
 TEST(ThemeMapping, TurnsChoicesIntoPictureIds) {
   for (const ThemeCase& c : kThemes) {
     common::Globals g;
-    g.achips1 = c.achips1;
-    g.achips2 = c.achips2;
-    g.aboard = c.aboard;
-    g.asidebar = c.asidebar;
+    g.p1_chip_set_choice = c.p1_chip_set_choice;
+    g.p2_chip_set_choice = c.p2_chip_set_choice;
+    g.board_choice = c.board_choice;
+    g.sidebar_choice = c.sidebar_choice;
     frontend::apply_theme(g);
-    SCOPED_TRACE(testing::Message() << c.achips1 << c.achips2 << c.aboard << c.asidebar);
-    EXPECT_EQ(g.chips1, c.chips1);
-    EXPECT_EQ(g.chips1_dama, c.chips1_dama);
-    EXPECT_EQ(g.chips2, c.chips2);
-    EXPECT_EQ(g.chips2_dama, c.chips2_dama);
-    EXPECT_EQ(g.board, c.board);
-    EXPECT_EQ(g.sidebar, c.sidebar);
+    SCOPED_TRACE(testing::Message() << c.p1_chip_set_choice << c.p2_chip_set_choice
+                                    << c.board_choice << c.sidebar_choice);
+    EXPECT_EQ(g.p1_chip_picture, c.p1_chip_picture);
+    EXPECT_EQ(g.p1_crowned_picture, c.p1_crowned_picture);
+    EXPECT_EQ(g.p2_chip_picture, c.p2_chip_picture);
+    EXPECT_EQ(g.p2_crowned_picture, c.p2_crowned_picture);
+    EXPECT_EQ(g.board_picture, c.board_picture);
+    EXPECT_EQ(g.sidebar_picture, c.sidebar_picture);
   }
 }
 

@@ -24,15 +24,17 @@ struct Stepping {
 
 // Each choice's ring, at both of its ends and in the middle.
 const Stepping kSteps[] = {
-    {"rm_game_chips", "chip1_incre", &common::Globals::achips1, 3, 1, "chip1_choices"},
-    {"rm_game_chips", "chip1_incre", &common::Globals::achips1, 1, 2, "chip1_choices"},
-    {"rm_game_chips", "chip1_decre", &common::Globals::achips1, 1, 3, "chip1_choices"},
-    {"rm_game_chips", "chip2_incre", &common::Globals::achips2, 3, 1, "chip2_choices"},
-    {"rm_game_chips", "chip2_decre", &common::Globals::achips2, 2, 1, "chip2_choices"},
-    {"rm_game_board", "board_decre", &common::Globals::aboard, 1, 2, "board_choices"},
-    {"rm_game_board", "board_incre", &common::Globals::aboard, 2, 1, "board_choices"},
-    {"rm_game_background", "sidebar_incre", &common::Globals::asidebar, 1, 2, "sidebar_choices"},
-    {"rm_game_background", "sidebar_decre", &common::Globals::asidebar, 1, 2, "sidebar_choices"},
+    {"rm_game_chips", "chip1_incre", &common::Globals::p1_chip_set_choice, 3, 1, "chip1_choices"},
+    {"rm_game_chips", "chip1_incre", &common::Globals::p1_chip_set_choice, 1, 2, "chip1_choices"},
+    {"rm_game_chips", "chip1_decre", &common::Globals::p1_chip_set_choice, 1, 3, "chip1_choices"},
+    {"rm_game_chips", "chip2_incre", &common::Globals::p2_chip_set_choice, 3, 1, "chip2_choices"},
+    {"rm_game_chips", "chip2_decre", &common::Globals::p2_chip_set_choice, 2, 1, "chip2_choices"},
+    {"rm_game_board", "board_decre", &common::Globals::board_choice, 1, 2, "board_choices"},
+    {"rm_game_board", "board_incre", &common::Globals::board_choice, 2, 1, "board_choices"},
+    {"rm_game_background", "sidebar_incre", &common::Globals::sidebar_choice, 1, 2,
+     "sidebar_choices"},
+    {"rm_game_background", "sidebar_decre", &common::Globals::sidebar_choice, 1, 2,
+     "sidebar_choices"},
 };
 
 class Themes : public FrontEnd {
@@ -41,7 +43,8 @@ class Themes : public FrontEnd {
   std::string applied() {
     const common::Globals& g = globals();
     std::string ids;
-    for (int id : {g.chips1, g.chips1_dama, g.chips2, g.chips2_dama, g.board, g.sidebar})
+    for (int id : {g.p1_chip_picture, g.p1_crowned_picture, g.p2_chip_picture, g.p2_crowned_picture,
+                   g.board_picture, g.sidebar_picture})
       ids += std::to_string(id) + " ";
     return ids;
   }
@@ -106,8 +109,8 @@ TEST_F(Themes, ChoosingTheSameSetForBothSidesIsAllowed) {
   click("chip2_incre");
   click("done");
   EXPECT_EQ(world->screen(), "rm_theme_changer");
-  EXPECT_EQ(globals().chips1, 77);
-  EXPECT_EQ(globals().chips2, 84);
+  EXPECT_EQ(globals().p1_chip_picture, 77);
+  EXPECT_EQ(globals().p2_chip_picture, 84);
 }
 
 TEST_F(Themes, BackLeavesTheChoiceOnShowUnappliedUntilALaterDoneOnAnySubScreen) {

@@ -64,14 +64,14 @@ class ClassicAgainstTheComputer : public classic_test::ClassicMatch {
 };
 
 TEST_F(ClassicAgainstTheComputer, TheMatchStartsWithThePlayerToMoveAndOneOpponent) {
-  g().dama_restrict_eat = 1;  // left so by a match left during a compulsory capture
-  g().dama_eat = 1;
+  g().capture_compulsory = 1;  // left so by a match left during a compulsory capture
+  g().capture_shown = 1;
   enter_match();
   EXPECT_EQ(g().turn, 1);
   EXPECT_EQ(world->count(opponent::kBotDamaControl), 1);
   EXPECT_EQ(world->count(opponent::kBlackChipBot), 12);
   EXPECT_EQ(world->count(opponent::kWhiteChipBot), 12);
-  EXPECT_EQ(g().multiple_eating_id, engine::kNoEntity);
+  EXPECT_EQ(g().bot_capturing_chip, engine::kNoEntity);
   press({2, 3});
   EXPECT_EQ(lights_of(1).size(), 2u) << "plain moves on the first turn";
 }
@@ -108,7 +108,7 @@ TEST_F(ClassicAgainstTheComputer, AComputerWhoseOnlyMovesAreCapturesTakesAndDoes
   });
   play({8, 1}, {7, 2});
   sounds("snd_eat");
-  run_until([&] { return g().p1_chip_eaten == 1 || result_frame() >= 0; });
+  run_until([&] { return g().p1_chips_lost == 1 || result_frame() >= 0; });
   EXPECT_EQ(result_frame(), -1);
   EXPECT_EQ(g().grid[4][3], 2) << "it landed behind the chip it took";
   const std::vector<engine::SoundStarted> heard = world->take_sounds_started();
@@ -162,7 +162,7 @@ TEST_F(ClassicAgainstTheComputer, TheFirstPlacedChipAsTheOnlyMoverOrCapturerIsFo
     EXPECT_EQ(result_frame(), -1);
     EXPECT_TRUE(banner_of_player());
     run_until([&] { return g().turn == 1; });
-    EXPECT_EQ(g().dama_restrict_eat, c.compulsory ? 1 : 0);
+    EXPECT_EQ(g().capture_compulsory, c.compulsory ? 1 : 0);
     if (!c.compulsory) continue;
     press({6, 3});
     EXPECT_TRUE(lights_of(1).empty()) << "no plain move while a capture is compulsory";
@@ -200,7 +200,7 @@ TEST_F(ClassicAgainstTheComputer, TheEndTurnButtonStandsAt70_165WhileTheSeriesGo
   EXPECT_EQ(world->count(match::kEndTurnDamaGameBot), 0) << "gone with the last capture";
   run(2);
   EXPECT_EQ(world->count(match::kEndTurnDamaGameBot), 0);
-  EXPECT_EQ(g().p2_chip_eaten, 2);
+  EXPECT_EQ(g().p2_chips_lost, 2);
 }
 
 // The release hands the turn over at once: the computer's banner next frame, its move 120
@@ -259,11 +259,11 @@ TEST_F(ClassicAgainstTheComputer, TheComputersThreeCaptureSeriesIsPlayedToItsEnd
   play({1, 2}, {2, 3});
   std::vector<int> captures;
   int frame = 0;
-  while (g().p1_chip_eaten < 3 && frame < 1000) {
-    const int before = g().p1_chip_eaten;
+  while (g().p1_chips_lost < 3 && frame < 1000) {
+    const int before = g().p1_chips_lost;
     run(1);
     ++frame;
-    if (g().p1_chip_eaten > before) captures.push_back(frame);
+    if (g().p1_chips_lost > before) captures.push_back(frame);
     EXPECT_FALSE(banner_of_player()) << "at frame " << frame;
   }
   ASSERT_EQ(captures.size(), 3u);
@@ -294,8 +294,8 @@ TEST_F(ClassicAgainstTheComputer, ItsCrownedChipLandsRightBehindAChipFourSquares
   run_until([&] { return world->count(opponent::kWhiteLightEatBot) > 0; });
   const auto shown = lights_of(2);
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const auto& m) { return m.capture; }), 1);
-  run_until([&] { return g().p1_chip_eaten == 1; });
-  const board::Chip* crowned = world->get_as<board::Chip>(g().multiple_eating_id);
+  run_until([&] { return g().p1_chips_lost == 1; });
+  const board::Chip* crowned = world->get_as<board::Chip>(g().bot_capturing_chip);
   ASSERT_NE(crowned, nullptr);
   EXPECT_EQ((Square{crowned->x_id, crowned->y_id}), (Square{6, 3}));
   EXPECT_EQ(g().grid[2][7], 0);
@@ -306,9 +306,9 @@ TEST_F(ClassicAgainstTheComputer, TheTwelfthCaptureShowsItsResultOnTheNextFrame)
   const std::array<std::string_view, 8> rows = {". . . . ", " . . . .", "o . . . ", " x . . .",
                                                 ". o . . ", " x . . .", ". . . . ", " . . . x"};
   start_with(rows);
-  g().p1_chip_eaten = 11;
+  g().p1_chips_lost = 11;
   play({8, 1}, {7, 2});
-  run_until([&] { return g().p1_chip_eaten == 12; });
+  run_until([&] { return g().p1_chips_lost == 12; });
   EXPECT_EQ(result_frame(), -1);
   run(1);
   EXPECT_EQ(result_frame(), match::kComputerWins);
@@ -316,7 +316,7 @@ TEST_F(ClassicAgainstTheComputer, TheTwelfthCaptureShowsItsResultOnTheNextFrame)
   EXPECT_EQ(world->count(board::kActiveChip), 0);
 
   start_with(rows);
-  g().p2_chip_eaten = 11;
+  g().p2_chips_lost = 11;
   play({2, 3}, {4, 5});
   EXPECT_EQ(result_frame(), -1);
   run(1);
@@ -426,7 +426,7 @@ TEST_F(ClassicAgainstTheComputer, OneReleaseEndsTheTurnOnceHoweverOftenTheButton
   EXPECT_EQ(world->count(match::kEndTurnDamaGameBot), 0);
   run(1);
   EXPECT_TRUE(banner_of_computer());
-  run_until([&] { return g().p1_chip_eaten == 1; });
+  run_until([&] { return g().p1_chips_lost == 1; });
   EXPECT_EQ(g().turn, 0);
   EXPECT_EQ(result_frame(), -1);
 }

@@ -52,7 +52,7 @@ class RandomMatchAgainstTheComputer : public classic_test::RandomPlayer {
   // The player's move, as a two-player side's, then the computer's answer.
   void play_round(Match& rules) override {
     wait_for_players_turn();
-    ASSERT_EQ(g().dama_restrict_eat, rules.compulsory() ? 1 : 0);
+    ASSERT_EQ(g().capture_compulsory, rules.compulsory() ? 1 : 0);
     const auto choices = press_every_chip(rules);
     ASSERT_FALSE(choices.empty());
     const auto& [from, move] = choices[random() % choices.size()];
@@ -62,8 +62,8 @@ class RandomMatchAgainstTheComputer : public classic_test::RandomPlayer {
 
   // The computer's move a light stands for, as it is set to play.
   Move move_of(const board::Light& light) {
-    Move m{{light.x_id, light.y_id}, light.is_eat == 1, {}};
-    if (const auto* taken = world->get_as<board::Chip>(light.eat_id))
+    Move m{{light.x_id, light.y_id}, light.is_capture == 1, {}};
+    if (const auto* taken = world->get_as<board::Chip>(light.captured_id))
       m.taken = {taken->x_id, taken->y_id};
     return m;
   }

@@ -25,7 +25,7 @@ class Ending : public numbered_test::Match {
     clear_chips();
     place(kBlue, {3, 2}, 7);
     place(kRed, {4, 3}, 2);
-    g().p2_chip_eaten = 11;
+    g().p2_chips_lost = 11;
     press({3, 2});
     press({5, 4});
   }
@@ -84,7 +84,7 @@ TEST_F(Ending, TheResultSaysWhyTheMatchEndedAndShowsBothScores) {
       {"Player 2 ran out of time",
        [](Ending& t) {
          t.g().turn = kRed.turn;
-         t.g().time = 1;
+         t.g().turn_clock = 1;
          t.run_to_next_tick();
        },
        match::kFirstSideWins},
@@ -133,7 +133,7 @@ TEST_F(Ending, TheFrozenChipsStayInViewUnderTheResultAndTakeNoPress) {
   world->take_sounds_started();
   press({4, 3});
   EXPECT_EQ(sounds("snd_button"), 0);
-  EXPECT_EQ(g().first_num, 0);
+  EXPECT_EQ(g().p1_mover_number, 0);
 }
 
 }  // namespace

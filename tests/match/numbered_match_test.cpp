@@ -49,8 +49,8 @@ TEST_F(GameNullTest, TheFirstFrameShowsTheFullClocksAndTheNextOneSecondLess) {
   EXPECT_EQ(world->count(board::kGrid), 64);
   EXPECT_EQ(world->count(numbered::kOperator), 32);
   EXPECT_EQ(world->count(numbered::kBlueChip) + world->count(numbered::kRedChip), 24);
-  EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(g().sidebar));
-  EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(g().board));
+  EXPECT_EQ(world->backdrop(0), world->pictures().backdrop_by_id(g().sidebar_picture));
+  EXPECT_EQ(world->backdrop(1), world->pictures().backdrop_by_id(g().board_picture));
   EXPECT_EQ(world->count(match::kPlayerTurn1), 0);
   run(1);
   EXPECT_EQ(clock(), "19:59");
@@ -106,9 +106,9 @@ TEST_F(GameNullTest, TheSideWhoseTurnClockRunsOutLosesWhateverTheScore) {
     enter_match();
     g().turn = c.turn;
     g().p1_score = c.turn == 1 ? 50 : -50;
-    g().time = 1;
+    g().turn_clock = 1;
     next_tick();
-    EXPECT_EQ(g().time, 0);
+    EXPECT_EQ(g().turn_clock, 0);
     run(1);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->frame, c.frame);
@@ -123,14 +123,14 @@ TEST_F(GameNullTest, NothingIsPlayedInTheFrameTheTurnClockRunsOut) {
     enter_match();
     if (selected) press({4, 3});
     const At pressed = selected ? At{5, 4} : At{4, 3};
-    g().time = 1;
+    g().turn_clock = 1;
     run(controller().timer(0) - 1);
     world->queue_press(x_of(pressed), y_of(pressed));
     run(1);
     EXPECT_EQ(g().paused, 1);
     EXPECT_TRUE(g().blue_history.empty());
     EXPECT_EQ(g().grid[3][4], 1);
-    EXPECT_EQ(g().first_num, selected ? 7 : 0);
+    EXPECT_EQ(g().p1_mover_number, selected ? 7 : 0);
     EXPECT_EQ(world->count(numbered::kBlueLight), selected ? 2 : 0);
     run(1);
     ASSERT_NE(result(), nullptr);
@@ -211,7 +211,7 @@ TEST_F(EndTurnTest, TheButtonStandsUnderTheScoreOfTheSideToMove) {
 
 TEST_F(EndTurnTest, EndingTheTurnHandsOverWithTheSecondsLeft) {
   capture_with_more_open(false);
-  g().time = 7;
+  g().turn_clock = 7;
   world->queue_press(560, 385);
   run(1);
   EXPECT_DOUBLE_EQ(world->first(match::kEndTurn)->scale, 1.1);
@@ -224,14 +224,14 @@ TEST_F(EndTurnTest, EndingTheTurnHandsOverWithTheSecondsLeft) {
   EXPECT_EQ(world->count(match::kEndTurn), 0);
   EXPECT_EQ(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(world->count(board::kActiveChip), 0);
-  EXPECT_EQ(g().time, 7);
+  EXPECT_EQ(g().turn_clock, 7);
   EXPECT_EQ(controller().timer(0), 60);
   EXPECT_EQ(controller().timer(9), 30);
   run(30);
   EXPECT_EQ(world->count(match::kPlayerTurn2), 1);
-  EXPECT_EQ(g().time, 7);
+  EXPECT_EQ(g().turn_clock, 7);
   run(30);
-  EXPECT_EQ(g().time, 6);
+  EXPECT_EQ(g().turn_clock, 6);
 }
 
 TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
@@ -240,13 +240,13 @@ TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
   press({1, 8});  // selects before its banner: allowed
   const size_t shown = lights(numbered::kRedLight).size();
   ASSERT_GT(shown, 0u);
-  EXPECT_EQ(g().first_num1, 4);
+  EXPECT_EQ(g().p2_mover_number, 4);
   run(70);  // the banner comes and goes and clears the flag
   EXPECT_EQ(g().touch_move, 0);
   press({7, 6});  // free to step to (8,5)
   EXPECT_EQ(lights(numbered::kRedLight).size(), shown);
-  EXPECT_EQ(g().first_num1, 4);
-  EXPECT_EQ(g().str_from, "-Move[1,8]");
+  EXPECT_EQ(g().p2_mover_number, 4);
+  EXPECT_EQ(g().log_from, "-Move[1,8]");
 }
 
 TEST_F(EndTurnTest, EachCaptureWithMoreOpenShowsAButtonAndOneReleaseEndsTheTurnOnce) {
@@ -303,7 +303,7 @@ TEST_F(EndTurnDuringSlideTest, TheAnswerTakesTheChipThatIsStillOnItsWay) {
   press({5, 6});
   numbered::NumberedLight* capture = light_at(numbered::kRedLight, {3, 4});
   ASSERT_NE(capture, nullptr);
-  EXPECT_EQ(capture->eat_id, taken);
+  EXPECT_EQ(capture->captured_id, taken);
   press({3, 4});  // a ÷ square: 9 ÷ 6
   EXPECT_EQ(g().p2_score, engine::Fraction(3, 2));
   EXPECT_EQ(world->get(taken), nullptr);
@@ -357,7 +357,7 @@ class ResultTest : public GameNullTest {
   // The second side runs out of time while trailing.
   void end_by_time() {
     g().turn = 0;
-    g().time = 1;
+    g().turn_clock = 1;
     g().p1_score = 9;
     g().p2_score = engine::Fraction(7, 3);
     next_tick();

@@ -25,7 +25,7 @@ class QuickClicks : public numbered_test::Match {
     clear_chips();
     place(kBlue, {3, 2}, 7);
     place(kRed, {4, 3}, 2);
-    g().p2_chip_eaten = 11;
+    g().p2_chips_lost = 11;
     press({3, 2});
     ASSERT_NE(light_at(numbered::kBlueLight, {5, 4}), nullptr);
   }
@@ -45,7 +45,7 @@ TEST_F(QuickClicks, AMatchEndingCaptureClickedNormallyLeavesTheResultUp) {
   last_capture_open();
   click(x_of({5, 4}), y_of({5, 4}));
   expect_result_up(match::kFirstSideWins);
-  EXPECT_EQ(g().p2_chip_eaten, 12);
+  EXPECT_EQ(g().p2_chips_lost, 12);
 }
 
 // The press is refused (the clock has run out) and its release lands where the play-again
@@ -53,7 +53,7 @@ TEST_F(QuickClicks, AMatchEndingCaptureClickedNormallyLeavesTheResultUp) {
 TEST_F(QuickClicks, AClickInTheFrameTheTurnClockRunsOutLeavesTheResultUp) {
   press({4, 3});
   ASSERT_NE(light_at(numbered::kBlueLight, {5, 4}), nullptr);
-  g().time = 1;
+  g().turn_clock = 1;
   run(controller().timer(match::kTick) - 1);
   click(x_of({5, 4}), y_of({5, 4}));
   expect_result_up(match::kSecondSideWins);
@@ -73,7 +73,7 @@ TEST_F(QuickClicks, APauseInTheFrameTheMatchIsDecidedDoesNothing) {
     enter_match();
     const bool by_clock = c.result_frame == match::kSecondSideWins;
     if (by_clock) {
-      g().time = 1;
+      g().turn_clock = 1;
       run(controller().timer(match::kTick) - 2);
     } else {
       last_capture_open();
@@ -124,7 +124,7 @@ TEST_F(AnswerAfterEndTurn, CannotSelectASecondChipAndLeavesNoLightIntoTheOtherSi
   ASSERT_TRUE(answer->sliding());
   press({7, 6});
   EXPECT_TRUE(lights(numbered::kRedLight).empty());
-  EXPECT_EQ(g().first_num1, 4);
+  EXPECT_EQ(g().p2_mover_number, 4);
   settle();
   run(2);
   ASSERT_EQ(g().turn, kBlue.turn);
@@ -151,7 +151,7 @@ TEST_F(QuickClicks, AQuickCaptureSeriesPassesOverEachJumpedSquare) {
   press({4, 3});
   numbered::NumberedChip& chip = *chip_at(numbered::kBlueChip, {2, 1});
   press({2, 5});
-  ASSERT_EQ(g().p2_chip_eaten, 2);
+  ASSERT_EQ(g().p2_chips_lost, 2);
   bool over_first_landing = false;
   int hand_overs = 0;
   for (int i = 0; i < 200 && (chip.sliding() || chip.timer(0) > 0); ++i) {

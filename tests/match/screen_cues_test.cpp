@@ -89,10 +89,10 @@ TEST_F(ScreenCues, TheTurnClockTurnsAmberAtTenAndRedAtFiveAndTicksFromFive) {
   for (const Case& c : {Case{30, 0xFFFFFF, 0}, Case{10, 0xFFB347, 0}, Case{6, 0xFFB347, 0},
                         Case{5, 0xFF5A4F, 1}, Case{2, 0xFF5A4F, 1}}) {
     SCOPED_TRACE(c.seconds);
-    g().time = c.seconds + 1;
+    g().turn_clock = c.seconds + 1;
     world->take_sounds_started();
     run(world->first(match::kGameNull)->timer(match::kTick));
-    ASSERT_EQ(g().time, c.seconds);
+    ASSERT_EQ(g().turn_clock, c.seconds);
     ASSERT_NE(turn_clock(), nullptr);
     EXPECT_EQ(turn_clock()->color, c.colour);
     EXPECT_EQ(sounds("snd_tick"), c.ticks);

@@ -26,7 +26,7 @@ class SinglePlayerMatch : public opponent_test::SinglePlayer {
 TEST_F(SinglePlayerMatch, ThePlayerMovesFirstAndLogsFromZero) {
   enter_single_player();
   EXPECT_EQ(g().turn, 1);
-  EXPECT_EQ(g().timerr, 60);
+  EXPECT_EQ(g().single_turn_clock, 60);
   EXPECT_EQ(world->count(opponent::kBotControl), 1);
   press({2, 3});
   EXPECT_EQ(world->count(opponent::kBlueLightBot), 2);
@@ -56,7 +56,7 @@ TEST_F(SinglePlayerMatch, OnlyTheCaptureOfTheLastChipWhileAheadEntersTheTopFive)
     clear_chips();
     player({4, 3}, 7);
     computer({3, 4}, 3);
-    g().p2_chip_eaten = 11;
+    g().p2_chips_lost = 11;
     g().p1_score = c.before;
     g().p2_score = c.computer;
     set_top_five(c.list);
@@ -71,11 +71,11 @@ TEST_F(SinglePlayerMatch, ThePlayersTurnClockRunningOutLosesAndPlayAgainStartsWi
   enter_single_player();
   run_until([&] { return result_frame() >= 0; }, 4000);
   EXPECT_EQ(result_frame(), match::kComputerWins);
-  EXPECT_EQ(g().timerr, 0);
+  EXPECT_EQ(g().single_turn_clock, 0);
   EXPECT_NE(world->first(match::kP2Score), nullptr);
   click_on(match::kPlayAgainSingle);
   EXPECT_EQ(world->count(match::kResult), 0);
-  EXPECT_EQ(g().timerr, 60);
+  EXPECT_EQ(g().single_turn_clock, 60);
   EXPECT_EQ(g().paused, 0);
 }
 
@@ -129,7 +129,7 @@ TEST_F(SinglePlayerMatch, QuittingAsksFirstAndYesGoesToTheMenu) {
 
 TEST_F(SinglePlayerMatch, BackToTheMenuFromTheResult) {
   enter_single_player();
-  g().timerr = 1;
+  g().single_turn_clock = 1;
   run_until([&] { return result_frame() >= 0; });
   click_on(match::kBackMenuSingle);
   run(1);
@@ -139,11 +139,11 @@ TEST_F(SinglePlayerMatch, BackToTheMenuFromTheResult) {
 TEST_F(SinglePlayerMatch, RestartStartsANewMatchWithAFullTurnClock) {
   enter_single_player();
   play({4, 3}, {5, 4});
-  g().timerr = 17;
+  g().single_turn_clock = 17;
   run_until([&] { return g().turn == 1 && g().touch_move == 0; });
   click(770, 28);
   click_on(match::kRestart);
-  EXPECT_EQ(g().timerr, 60);
+  EXPECT_EQ(g().single_turn_clock, 60);
   EXPECT_TRUE(g().blue_history.empty());
   EXPECT_EQ(world->count(match::kWhite), 0);
   EXPECT_EQ(world->count(opponent::kBlueChipBot), 12);

@@ -47,9 +47,9 @@ ref::Step step_of(const board::Move& m) {
 
 board::Position random_opening(std::mt19937& random) {
   using Layout = numbered::Layout (*)();
-  constexpr Layout kLayouts[] = {numbered::call_operator, numbered::call_operator1,
-                                 numbered::call_operator2, numbered::call_operator3,
-                                 numbered::call_operator4};
+  constexpr Layout kLayouts[] = {numbered::sign_layout0, numbered::sign_layout1,
+                                 numbered::sign_layout2, numbered::sign_layout3,
+                                 numbered::sign_layout4};
   numbered::Numbers numbers = numbered::kFixedNumbers;
   std::shuffle(numbers.begin(), numbers.end(), random);
   return numbered::opening(kLayouts[random() % 5](), numbers);
@@ -107,7 +107,7 @@ TEST(NumberedCoreTest, OffersWhatTheRulesOfferThroughRandomMatches) {
 
 TEST(NumberedCoreTest, PerftFromTheOpeningCountsWhatTheRulesCount) {
   const board::Position opening =
-      numbered::opening(numbered::call_operator(), numbered::kFixedNumbers);
+      numbered::opening(numbered::sign_layout0(), numbered::kFixedNumbers);
   board::Position p = opening;
   for (int depth = 1; depth <= 6; ++depth) {
     SCOPED_TRACE(testing::Message() << "depth " << depth);

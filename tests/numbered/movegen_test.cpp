@@ -128,8 +128,8 @@ class MoveGeneration : public numbered_test::Match {
     std::vector<Expected> found;
     for (numbered::NumberedLight* l : lights(side.light_type)) {
       Expected e{{l->x_id, l->y_id}};
-      if (l->is_eat) {
-        auto* taken = static_cast<numbered::NumberedChip*>(world->get(l->eat_id));
+      if (l->is_capture) {
+        auto* taken = static_cast<numbered::NumberedChip*>(world->get(l->captured_id));
         e.takes = taken ? At{taken->x_id, taken->y_id} : At{-1, -1};
       }
       found.push_back(e);
@@ -179,8 +179,8 @@ TEST_F(MoveGeneration, ACaptureLightNamesItsChipItsSignAndShowsTheCapturePicture
     numbered::run_generators(*world, Situation::selection, mover);
     numbered::NumberedLight* capture = light_at(side->light_type, to);
     ASSERT_NE(capture, nullptr);
-    EXPECT_EQ(capture->is_eat, 1);
-    EXPECT_EQ(capture->eat_id, victim.id());
+    EXPECT_EQ(capture->is_capture, 1);
+    EXPECT_EQ(capture->captured_id, victim.id());
     EXPECT_EQ(capture->parent_id, mover.id());
     const engine::Entity* sign = world->get(capture->operator_id);
     ASSERT_NE(sign, nullptr);
@@ -189,9 +189,9 @@ TEST_F(MoveGeneration, ACaptureLightNamesItsChipItsSignAndShowsTheCapturePicture
     EXPECT_EQ(sign->y, capture->y);
     EXPECT_EQ(capture->picture, world->picture(side->capture_light_picture.name));
     for (numbered::NumberedLight* l : lights(side->light_type)) {
-      if (l->is_eat) continue;
+      if (l->is_capture) continue;
       EXPECT_EQ(l->picture, world->picture(side->light_type.name()));
-      EXPECT_EQ(l->eat_id, engine::kNoEntity);
+      EXPECT_EQ(l->captured_id, engine::kNoEntity);
       EXPECT_EQ(l->operator_id, engine::kNoEntity);
     }
     world->destroy_all(side->light_type);

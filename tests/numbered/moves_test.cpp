@@ -68,7 +68,7 @@ TEST_F(Moves, ACaptureScoresByTheLandingSignAndShowsTheScore) {
     ASSERT_NE(light_at(side.light_type, c.to), nullptr);
     press(c.to);
     EXPECT_EQ(g().*side.score, c.score);
-    EXPECT_EQ(g().*side.second_num, c.victim);
+    EXPECT_EQ(g().*side.taken_number, c.victim);
     EXPECT_EQ(text_at(c.red ? 735 : 560, 415), c.shown);
   }
 }
@@ -76,12 +76,12 @@ TEST_F(Moves, ACaptureScoresByTheLandingSignAndShowsTheScore) {
 TEST_F(Moves, ACaptureUpdatesTablesLogAndClockAndRemovesTheTakenChip) {
   auto& mover = place(kBlue, {4, 3}, 5);
   place(kRed, {5, 4}, 3);
-  g().timer = 45;
-  g().time = 12;
+  g().turn_time = 45;
+  g().turn_clock = 12;
   press({4, 3});
-  EXPECT_EQ(g().first_num, 5);
-  EXPECT_EQ(g().str_name, "B5 ");
-  EXPECT_EQ(g().str_from, "-Move[4,3]");
+  EXPECT_EQ(g().p1_mover_number, 5);
+  EXPECT_EQ(g().log_mover, "B5 ");
+  EXPECT_EQ(g().log_from, "-Move[4,3]");
   sounds("");
   press({6, 5});
 
@@ -94,8 +94,8 @@ TEST_F(Moves, ACaptureUpdatesTablesLogAndClockAndRemovesTheTakenChip) {
   EXPECT_EQ(mover.end_x, x_of({6, 5}));
   EXPECT_EQ(mover.end_y, y_of({6, 5}));
   EXPECT_EQ(world->count(numbered::kRedChip), 0);
-  EXPECT_EQ(g().p2_chip_eaten, 1);
-  EXPECT_EQ(g().operator_use, numbered::kDivide);
+  EXPECT_EQ(g().p2_chips_lost, 1);
+  EXPECT_EQ(g().capture_sign, numbered::kDivide);
   EXPECT_EQ(g().blue_history, std::vector<std::string>{"B5 -Move[4,3]To [6,5]"});
   EXPECT_EQ(g().no_of_moves, 1);
   EXPECT_EQ(world->count(numbered::kBlueLight), 0);
@@ -103,7 +103,7 @@ TEST_F(Moves, ACaptureUpdatesTablesLogAndClockAndRemovesTheTakenChip) {
   // No further capture: the turn is over, the tick restarts and the turn clock is full.
   EXPECT_EQ(g().moves, 0);
   EXPECT_EQ(controller().timer(0), 60);
-  EXPECT_EQ(g().time, 45);
+  EXPECT_EQ(g().turn_clock, 45);
   // The slide starts on the next frame.
   EXPECT_FALSE(mover.sliding());
   run(1);
@@ -113,7 +113,7 @@ TEST_F(Moves, ACaptureUpdatesTablesLogAndClockAndRemovesTheTakenChip) {
 TEST_F(Moves, APlainMoveClicksAndEndsTheTurn) {
   auto& mover = place(kBlue, {4, 3}, 5);
   place(kRed, {5, 4}, 3);
-  g().time = 12;
+  g().turn_clock = 12;
   press({4, 3});
   sounds("");
   press({3, 4});
@@ -125,7 +125,7 @@ TEST_F(Moves, APlainMoveClicksAndEndsTheTurn) {
   EXPECT_EQ(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(g().blue_history, std::vector<std::string>{"B5 -Move[4,3]To [3,4]"});
   EXPECT_EQ(controller().timer(0), 60);
-  EXPECT_EQ(g().time, 60);
+  EXPECT_EQ(g().turn_clock, 60);
   run(1);
   EXPECT_TRUE(mover.sliding());
 }
@@ -134,12 +134,12 @@ TEST_F(Moves, ADoubleCaptureKeepsTheTurnAndLogsTheSelectionTwice) {
   place(kBlue, {4, 3}, 7);
   place(kRed, {5, 4}, 2);
   place(kRed, {7, 6}, 4);
-  g().time = 7;
+  g().turn_clock = 7;
   press({4, 3});
   press({6, 5});
   EXPECT_EQ(g().moves, 1);
   EXPECT_EQ(g().turn, 1);
-  EXPECT_LE(g().time, 7);  // the turn clock keeps running
+  EXPECT_LE(g().turn_clock, 7);  // the turn clock keeps running
   ASSERT_NE(light_at(numbered::kBlueLight, {8, 7}), nullptr);
   run(1);
   const engine::Entity* end_turn = world->first(match::kEndTurn);
@@ -153,7 +153,7 @@ TEST_F(Moves, ADoubleCaptureKeepsTheTurnAndLogsTheSelectionTwice) {
   EXPECT_EQ(g().p1_score, Fraction(7, 2) + (7 - 4));  // ÷ on (6,5), − on (8,7)
   EXPECT_EQ(g().moves, 0);
   EXPECT_EQ(world->count(match::kEndTurn), 0);
-  EXPECT_EQ(g().time, 60);
+  EXPECT_EQ(g().turn_clock, 60);
 }
 
 TEST_F(Moves, AManCapturingOntoTheFarRowContinuesAsAManAndIsCrownedOnArrival) {
@@ -169,7 +169,7 @@ TEST_F(Moves, AManCapturingOntoTheFarRowContinuesAsAManAndIsCrownedOnArrival) {
   EXPECT_EQ(chip.is_dama, 0);
   settle();
   EXPECT_EQ(chip.is_dama, 1);
-  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().chips1_dama));
+  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().p1_crowned_picture));
   EXPECT_EQ(chip.frame, 9);
   EXPECT_EQ(controller().timer(5), -1);  // a capture is open: no hand-over
 
@@ -191,7 +191,7 @@ TEST_F(Moves, AManSentOnBeforeItReachesTheFarRowIsStillCrowned) {
   press({5, 8});
   press({7, 6});  // while it still slides to (5,8)
   EXPECT_EQ(chip.is_dama, 1);
-  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().chips1_dama));
+  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().p1_crowned_picture));
   std::vector<At> landings;
   for (numbered::NumberedLight* l : lights(numbered::kBlueLight))
     landings.push_back({l->x_id, l->y_id});
@@ -206,7 +206,7 @@ TEST_F(Moves, ASecondSideManIsCrownedOnRowOne) {
   press({3, 1});
   settle();
   EXPECT_EQ(chip.is_dama, 1);
-  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().chips2_dama));
+  EXPECT_EQ(chip.picture, world->pictures().sprite_by_id(g().p2_crowned_picture));
 }
 
 TEST_F(Moves, TheTwelfthCaptureEndsTheMatchOnPoints) {
@@ -220,7 +220,7 @@ TEST_F(Moves, TheTwelfthCaptureEndsTheMatchOnPoints) {
     place(kBlue, {4, 3}, 2);
     place(kRed, {5, 4}, 1);
     place(kRed, {8, 7}, 6);  // out of reach: the match still goes on a frame
-    g().p2_chip_eaten = 11;
+    g().p2_chips_lost = 11;
     g().p2_score = c.p2_score;
     press({4, 3});
     press({6, 5});
@@ -247,9 +247,9 @@ TEST_F(Moves, WhileLightsAreShownNoOtherChipIsSelected) {
   EXPECT_EQ(sounds("snd_button"), 2);
   EXPECT_EQ(lights(numbered::kBlueLight).size(), shown);
   EXPECT_EQ(world->count(numbered::kRedLight), 0);
-  EXPECT_EQ(g().first_num, 5);
-  EXPECT_EQ(g().str_name, "B5 ");
-  EXPECT_EQ(g().str_from, "-Move[4,3]");
+  EXPECT_EQ(g().p1_mover_number, 5);
+  EXPECT_EQ(g().log_mover, "B5 ");
+  EXPECT_EQ(g().log_from, "-Move[4,3]");
   press({6, 5});
   EXPECT_EQ(g().p1_score, Fraction(5, 3));
 }
@@ -262,12 +262,12 @@ TEST_F(Moves, APressOutOfTurnOrOnAChipWithoutMovesOnlyClicks) {
   place(kBlue, {3, 4}, 1);
   press({3, 6});
   EXPECT_EQ(world->count(numbered::kRedLight), 0);
-  EXPECT_EQ(g().first_num1, 0);
+  EXPECT_EQ(g().p2_mover_number, 0);
   press({1, 2});  // hemmed in by its own chips
   EXPECT_EQ(world->count(numbered::kBlueLight), 0);
   EXPECT_EQ(g().touch_move, 0);
   press({3, 4});  // so another chip may be chosen
-  EXPECT_EQ(g().first_num, 1);
+  EXPECT_EQ(g().p1_mover_number, 1);
   EXPECT_EQ(world->count(numbered::kBlueLight), 2);
   EXPECT_EQ(sounds("snd_button"), 3);
 }
@@ -287,7 +287,7 @@ TEST_F(Moves, ACaptureWhoseChipIsGoneScoresNothingAndPlaysOn) {
   victim.destroy();
   ASSERT_NO_THROW(press({6, 5}));
   EXPECT_EQ(g().p1_score, 0);
-  EXPECT_EQ(g().p2_chip_eaten, 0);
+  EXPECT_EQ(g().p2_chips_lost, 0);
   EXPECT_EQ(g().grid[5][6], kBlue.code);
   run(60);
   EXPECT_EQ(g().turn, kRed.turn);

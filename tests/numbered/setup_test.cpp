@@ -23,9 +23,9 @@ std::vector<int> columns_of(int row) {
   return row % 2 ? std::vector{2, 4, 6, 8} : std::vector{1, 3, 5, 7};
 }
 
-numbered::Layout (*const kRoutines[5])() = {numbered::call_operator, numbered::call_operator1,
-                                            numbered::call_operator2, numbered::call_operator3,
-                                            numbered::call_operator4};
+numbered::Layout (*const kRoutines[5])() = {numbered::sign_layout0, numbered::sign_layout1,
+                                            numbered::sign_layout2, numbered::sign_layout3,
+                                            numbered::sign_layout4};
 
 TEST(Layouts, EachRoutineReturnsItsSixteenSignsOnThePlayableColumns) {
   for (int layout = 0; layout < 5; ++layout) {
@@ -114,8 +114,8 @@ TEST_F(Setup, FixedOptionsGiveTheFixedBoard) {
 }
 
 TEST_F(Setup, ChipsStandOnTheirSquaresWithTheChosenSetAndTheirCodes) {
-  g().chips1 = 77;
-  g().chips2 = 86;
+  g().p1_chip_picture = 77;
+  g().p2_chip_picture = 86;
   create(1, 1);
   for (int row = 1; row <= 8; ++row) {
     for (int column = 1; column <= 8; ++column) {

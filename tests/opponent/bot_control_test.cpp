@@ -52,7 +52,7 @@ TEST_F(Computer, LogsItsPlainMoveFromZero) {
   play({8, 1}, {7, 2});
   run_until([&] { return log().size() == 2; });
   EXPECT_EQ(log()[1], "R4 -Move[0,5]To [1,4]");
-  EXPECT_EQ(g().eat, 0);
+  EXPECT_EQ(g().capturing, 0);
 }
 
 // Its 12 on (5,6) takes the player's 5 onto the ÷ of (3,4), then at easy the further capture
@@ -69,7 +69,7 @@ TEST_F(Computer, ADoubleCaptureScoresEachJumpAndLogsTheSecondFromWhereTheFirstLa
   run_until([&] { return log().size() == 2; });
   EXPECT_EQ(log()[1], "R12 -Move[4,5]To [2,3]");
   EXPECT_EQ(g().p2_score, Fraction(12, 5));
-  EXPECT_EQ(g().multiple_eating_id, world->first(opponent::kRedChipBot)->id());
+  EXPECT_EQ(g().bot_capturing_chip, world->first(opponent::kRedChipBot)->id());
   // The continuation's lights are the capture type's, with its own picture.
   ASSERT_EQ(world->count(opponent::kRedLightEatBot), 2);
   for (engine::Entity* light : world->list(opponent::kRedLightEatBot))
@@ -77,7 +77,7 @@ TEST_F(Computer, ADoubleCaptureScoresEachJumpAndLogsTheSecondFromWhereTheFirstLa
   run_until([&] { return log().size() == 3; });
   EXPECT_EQ(log()[2], "R12 -Move[2,3]To [4,1]");
   EXPECT_EQ(g().p2_score, Fraction(12, 5) + 24);
-  EXPECT_EQ(g().p1_chip_eaten, 2);
+  EXPECT_EQ(g().p1_chips_lost, 2);
 }
 
 // Placed first, its 3 on (6,7) takes onto the − of (4,5); the later 12 on (3,6) would take onto
@@ -120,7 +120,7 @@ TEST_F(Computer, TakingThePlayersLastChipEndsTheMatchOnPoints) {
     clear_chips();
     player({4, 3}, 2);
     computer({6, 5}, 3);
-    g().p1_chip_eaten = 11;
+    g().p1_chips_lost = 11;
     g().p1_score = c.p1_score;
     g().p2_score = c.p2_score;
     g().score1 = 1;
@@ -139,14 +139,14 @@ TEST_F(Computer, ItsTurnStartsWithThePlayersSecondsLeftAndLosesWhenTheyRunOut) {
   player({4, 3}, 5);
   computer({5, 4}, 4);
   computer({7, 6}, 6);
-  g().timerr = 3;
+  g().single_turn_clock = 3;
   play({4, 3}, {6, 5});
   run(1);
   engine::Entity* end_turn = world->first(match::kEndTurnBot);
   ASSERT_NE(end_turn, nullptr);
   click(end_turn->x, end_turn->y);
   EXPECT_EQ(g().turn, 0);
-  EXPECT_EQ(g().timerr, 3);
+  EXPECT_EQ(g().single_turn_clock, 3);
   run_until([&] { return result_frame() >= 0; });
   EXPECT_EQ(result_frame(), match::kPlayerWins);
   EXPECT_EQ(log().size(), 1u) << "the computer never moved";

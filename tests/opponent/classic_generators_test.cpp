@@ -76,12 +76,12 @@ TEST_F(ClassicBotGenerators, TheComputersIgnoreCompulsoryCaptureAndLandRightBehi
     run_generator(c.name, c.chip);
     EXPECT_EQ(lights_of(2), c.lights);
     EXPECT_EQ(world->count(board::kActiveChip), static_cast<int>(c.lights.size()));
-    EXPECT_EQ(g().dama_eat, 0) << "never raised by the computer";
-    EXPECT_EQ(g().dama_restrict_eat, c.compulsory ? 1 : 0);
+    EXPECT_EQ(g().capture_shown, 0) << "never raised by the computer";
+    EXPECT_EQ(g().capture_compulsory, c.compulsory ? 1 : 0);
     EXPECT_EQ(g().touch_move, c.touch_move);
     EXPECT_EQ(g().moves, c.moves);
     for (engine::Entity* e : world->list(opponent::kWhiteLightEatBot))
-      EXPECT_EQ(static_cast<board::Light*>(e)->is_eat, 1);
+      EXPECT_EQ(static_cast<board::Light*>(e)->is_capture, 1);
   }
 }
 
@@ -119,10 +119,11 @@ TEST_F(ClassicBotGenerators, ACaptureLightNamesTheComputersChipItWouldTake) {
   run_generator("check_upright_dama_game_bot", {3, 2});
   const engine::Entity* light = world->first(opponent::kBlackLightBot);
   ASSERT_NE(light, nullptr);
-  const auto* taken = world->get_as<board::Chip>(static_cast<const board::Light*>(light)->eat_id);
+  const auto* taken =
+      world->get_as<board::Chip>(static_cast<const board::Light*>(light)->captured_id);
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->type_name(), "white_chip_bot");
-  EXPECT_EQ(g().dama_eat, 1);
+  EXPECT_EQ(g().capture_shown, 1);
 }
 
 }  // namespace

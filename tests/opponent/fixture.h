@@ -15,7 +15,7 @@ class SinglePlayer : public numbered_test::Match {
  protected:
   void enter_single_player(int level = 1) {
     g().difficulty = level;
-    g().timerr = 60;
+    g().single_turn_clock = 60;
     enter("rm_game2");
   }
 

@@ -24,7 +24,7 @@ class ComputerAgainstTheRules : public testing_support::GameWorld,
 
   void new_match() {
     g().difficulty = GetParam();
-    g().timerr = 60;
+    g().single_turn_clock = 60;
     enter("rm_game2");
   }
 
@@ -75,12 +75,12 @@ class ComputerAgainstTheRules : public testing_support::GameWorld,
     const Square from = square_of(*chip), to{light->x_id, light->y_id};
     if (allowed.capture) {
       ++captures;
-      EXPECT_EQ(light->is_eat, 1);
+      EXPECT_EQ(light->is_capture, 1);
       EXPECT_EQ(from, before.computer_chips[allowed.chip]);
       EXPECT_EQ(to, allowed.only.to);
       return;
     }
-    EXPECT_EQ(light->is_eat, 0);
+    EXPECT_EQ(light->is_capture, 0);
     bool listed = false;
     for (std::size_t i = 0; i < before.computer_chips.size(); ++i)
       if (before.computer_chips[i] == from)

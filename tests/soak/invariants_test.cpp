@@ -61,7 +61,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"a turn flag of 2", [](common::Globals& g, const ChipOn&) { g.turn = 2; },
        "the turn flag is 2"},
       {"a capture counted with no chip gone",
-       [](common::Globals& g, const ChipOn&) { g.p1_chip_eaten += 1; },
+       [](common::Globals& g, const ChipOn&) { g.p1_chips_lost += 1; },
        "has 1 captures counted but 0 opposing chips are gone"},
   };
   for (const Case& c : cases) {

@@ -130,12 +130,12 @@ class Lessons : public frontend_test::FrontEnd {
   }
 };
 
-// Set-up resets the lesson globals, each lesson those it has: lesson 1 keeps `eat`, lesson 2.5
-// keeps `can_move`, lesson 3 keeps `eat`; the pages touch none.
+// Set-up resets the lesson globals, each lesson those it has: lesson 1 keeps `capturing`,
+// lesson 2.5 keeps `can_move`, lesson 3 keeps `capturing`; the pages touch none.
 TEST_F(Lessons, EachLessonResetsOnlyTheGlobalsItsSetUpHas) {
   const struct {
     const char* screen;
-    int can_move, eat, x_end;
+    int can_move, capturing, x_end;
   } resets[] = {
       {"rm_tutorial1", 1, 1, 0},   {"rm_tutorial2", 1, 0, 0}, {"rm_tutorial2_5", 0, 0, 0},
       {"rm_tutorial3", 1, 1, 0},   {"rm_tutorial4", 1, 0, 0}, {"rm_tutorial5", 1, 0, 0},
@@ -145,12 +145,12 @@ TEST_F(Lessons, EachLessonResetsOnlyTheGlobalsItsSetUpHas) {
     SCOPED_TRACE(r.screen);
     launch();
     globals().can_move = 0;
-    globals().eat = 1;
+    globals().capturing = 1;
     globals().x_end = globals().y_end = 300;
     world->queue_goto(r.screen);
     run(1);
     EXPECT_EQ(globals().can_move, r.can_move);
-    EXPECT_EQ(globals().eat, r.eat);
+    EXPECT_EQ(globals().capturing, r.capturing);
     EXPECT_EQ(globals().x_end, r.x_end);
     EXPECT_EQ(globals().y_end, r.x_end);
   }
@@ -226,8 +226,8 @@ TEST_F(Lessons, LessonTwosCaptureTakesTheChipAtOnceAndExplainsTheScoreBeforeLess
   click(kLight2Tuts2);
   EXPECT_EQ(active(kChip2Tuts2), 0);
   EXPECT_TRUE(entity(kChip1Tuts2).sliding());
-  EXPECT_EQ(world->particle_system(globals().s_fx1)->particles().size(), 30u);
-  EXPECT_EQ(globals().eat, 1);
+  EXPECT_EQ(world->particle_system(globals().p2_effect_system)->particles().size(), 30u);
+  EXPECT_EQ(globals().capturing, 1);
   run_to_arrival(kChip1Tuts2);
 
   EXPECT_TRUE(stays_on("rm_tutorial2", 59));
@@ -361,7 +361,7 @@ TEST_F(Lessons, LessonFivesSecondCaptureAppearsOnlyAfterTheFirstArrivesAndEndsBy
 
     click(kLight2Tuts5);
     EXPECT_EQ(active(kChip2aTuts5), 0);
-    EXPECT_EQ(globals().eat, 0);
+    EXPECT_EQ(globals().capturing, 0);
     run_to_arrival(kChip1Tuts5);
     EXPECT_EQ(active(kIns11), 1);
     EXPECT_TRUE(stays_on("rm_tutorial5", 119));
