@@ -30,6 +30,13 @@ cases=(
   "match board/board.h pass"
   "app platform/window.h pass"
   "platform engine/world.h pass"
+  "board tests/support/position_text.h fail"
+  "app bench/busy_match.h fail"
+  "platform tools/artbake/bake.h fail"
+  "tests app/world.h pass"
+  "bench platform/window.h pass"
+  "tests bench/busy_match.h pass"
+  "tools platform/raster.h pass"
 )
 for c in "${cases[@]}"; do
   read -r from header want <<< "$c"
