@@ -1,6 +1,7 @@
 #include "board/chip.h"
 
 #include "board/board.h"
+#include "board/match_hooks.h"
 #include "common/globals.h"
 #include "engine/world.h"
 
@@ -29,7 +30,21 @@ Chip& place_chip(engine::World& world, const Side& side, const Square& at) {
   return chip;
 }
 
+namespace {
+
+// The step a light stands for, in the rules core's terms.
+Move step_of(const engine::World& world, const Chip& chip, const Light& light) {
+  SquareIndex taken = kNoSquare;
+  if (light.is_capture == 1)
+    if (const auto* victim = dynamic_cast<const Chip*>(world.get(light.captured_id)))
+      taken = square_at(victim->x_id, victim->y_id);
+  return {square_at(chip.x_id, chip.y_id), square_at(light.x_id, light.y_id), taken};
+}
+
+}  // namespace
+
 void move_to_light(engine::World& world, Chip& chip, const Light& light) {
+  if (MatchHooks* m = match(world)) m->play(step_of(world, chip, light));
   common::Globals& g = common::globals(world);
   world.destroy_all(kLastMove);
   if (const engine::Entity* from = world.get(g.tile[chip.y_id][chip.x_id]))

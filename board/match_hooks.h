@@ -1,4 +1,5 @@
 #pragma once
+#include "board/position.h"
 #include "engine/world.h"
 
 namespace board {
@@ -18,6 +19,8 @@ class MatchHooks {
   virtual void turn_over() = 0;
   // A finished move waits for its hand-over check.
   virtual bool hand_over_due() const = 0;
+  // A step the board plays, before the board shows it: the rules core's position follows.
+  virtual void play(const Move& move) = 0;
 };
 
 // Makes `controller` the match that pieces talk to, until another one is made so.

@@ -158,8 +158,8 @@ void put(Position& p, int chip, SquareIndex s) {
 
 int add_chip(Position& p, int side, int column, int row, int number, bool crowned) {
   const SquareIndex s = square_at(column, row);
-  if (p.chip_count >= kMaxChips || p.code[s] != 0 || (column + row) % 2 == 0 || side < 1 ||
-      side > 2)
+  if (p.chip_count >= kMaxChips || column < 1 || column > 8 || row < 1 || row > 8 ||
+      p.code[s] != 0 || side < 1 || side > 2)
     throw std::invalid_argument("no chip can stand there");
   const int index = p.chip_count++;
   p.chips[static_cast<size_t>(index)] = {s, static_cast<std::uint8_t>(side),
@@ -266,6 +266,13 @@ void retract(Position& p, const Undo& u) {
   put(p, u.victim, m.taken);
   --p.captured[static_cast<size_t>(chip.side - 1)];
   if (p.game == Game::numbered) p.score[static_cast<size_t>(chip.side - 1)] = u.score;
+}
+
+bool offers(const Position& p, Move m) {
+  const MoveList list = moves(p);
+  for (const Move& offered : list)
+    if (offered == m) return true;
+  return false;
 }
 
 Result outcome(const Position& p) {

@@ -72,7 +72,7 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
-// Places a chip on an empty playable square; returns its index.
+// Places a chip on an empty square (the games use the playable ones); returns its index.
 int add_chip(Position& position, int side, int column, int row, int number = 0,
              bool crowned = false);
 // The chip on a square, or null.
@@ -140,6 +140,9 @@ MoveList moves(const Position& position);
 Undo apply(Position& position, Move move);
 // Takes back the step `undo` was returned for; the position is exactly as it was before.
 void retract(Position& position, const Undo& undo);
+
+// Whether `move` is one of `moves(position)`.
+bool offers(const Position& position, Move move);
 
 // How the match stands: as `result`, or lost by the side to move when it has no move.
 Result outcome(const Position& position);

@@ -4,6 +4,7 @@
 #include "board/chip.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "match/position.h"
 #include "match/results.h"
 
 namespace match {
@@ -40,6 +41,7 @@ void Controller::on_create() {
   engine::World& w = world();
   board::set_match(w, *this);
   kind_->set_up(w);
+  position_ = read_position(w, *kind_);
   if (kind_->turn_clock) set_timer(kTick, 1);
   common::globals(w).paused = 0;
 }
@@ -71,6 +73,19 @@ void Controller::on_timer(int index) {
 
 // The match is decided now, though its result shows next frame: from here on nothing pauses it,
 // so no surrender can override the result.
+// A board that was laid out by hand after the set-up is read again before its step is played.
+// A step the core still does not offer would leave its position behind the board's; it is
+// read off the board afresh at the next hand-over.
+void Controller::play(const board::Move& move) {
+  if (!board::offers(position_, move)) position_ = read_position(world(), *kind_);
+  if (board::offers(position_, move)) {
+    board::apply(position_, move);
+    return;
+  }
+  world().debug("the rules core does not offer the step played; its position is read again");
+  resync_ = true;
+}
+
 void Controller::end_next_frame(board::Outcome outcome) {
   common::globals(world()).paused = 1;
   set_timer(outcome_timer(outcome), 1);
@@ -112,6 +127,11 @@ void Controller::hand_over() {
 
 void Controller::check_moves_of(const board::Side& next) {
   engine::World& w = world();
+  if (resync_) {
+    position_ = read_position(w, *kind_);
+    position_.to_move = static_cast<std::uint8_t>(next.code);
+    resync_ = false;
+  }
   for (engine::Entity* e : w.list(next.chip_type)) {
     board::run_generators(w, kind_->call_orders, board::Situation::handover,
                           static_cast<board::Chip&>(*e));
@@ -211,6 +231,7 @@ void Controller::end_turn_pressed() {
   const board::Side& mover = side_to_move(*kind_, g.turn);
   const board::Side& next = side_waiting(*kind_, g.turn);
   on_end_turn(mover);
+  play(board::Move::end_turn());
   g.turn = next.turn;
   remove_all_lights();
   remove_end_turn();

@@ -40,6 +40,10 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void end_next_frame(board::Outcome outcome) override;
   void turn_over() override;
   bool hand_over_due() const override { return timer(kHandOverTimer) > 0; }
+  void play(const board::Move& move) override;
+
+  // The rules core's position of the match, step by step as the board plays it.
+  const board::Position& position() const { return position_; }
 
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();
@@ -77,6 +81,8 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void restart_turn_clock();
 
   const MatchKind* kind_;
+  board::Position position_;
+  bool resync_ = false;                         // the board played a step the core did not offer
   const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
   std::optional<Ending> ending_;                // none: the pieces ended it by the last capture
 };

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/position.h"
+#include "match/controller.h"
 #include "match/results.h"
 #include "tests/classic/fixture.h"
 
@@ -46,7 +48,26 @@ class RandomPlayer : public ClassicMatch {
     return squares;
   }
 
-  // Presses every chip of the side to move; returns every (chip, move) it may play.
+  // What the match's rules core offers the chip on `from` now, in its order.
+  std::vector<Move> core_offers(Square from) {
+    std::vector<Move> offered;
+    const match::Controller* controller = match::current_controller(*world);
+    if (!controller) {
+      ADD_FAILURE() << "no match controller";
+      return offered;
+    }
+    const board::SquareIndex at = board::square_at(from.column, from.row);
+    for (const board::Move& m : board::moves(controller->position())) {
+      if (m.is_end_turn() || m.from != at) continue;
+      const Square taken =
+          m.is_capture() ? Square{board::column_of(m.taken), board::row_of(m.taken)} : Square{};
+      offered.push_back({{board::column_of(m.to), board::row_of(m.to)}, m.is_capture(), taken});
+    }
+    return offered;
+  }
+
+  // Presses every chip of the side to move; returns every (chip, move) it may play. The lights
+  // are the rules' and, in their order, the rules core's.
   std::vector<std::pair<Square, Move>> press_every_chip(const Match& rules) {
     std::vector<std::pair<Square, Move>> choices;
     for (Square s : chips_of(rules, rules.to_move())) {
@@ -54,6 +75,7 @@ class RandomPlayer : public ClassicMatch {
       press(s);
       const std::vector<Move> expected = rules.offered(s);
       EXPECT_EQ(sorted(lights_of(rules.to_move())), expected);
+      EXPECT_EQ(lights_of(rules.to_move()), core_offers(s));
       expect_markers_on(s, static_cast<int>(expected.size()));
       ++positions;
       for (const Move& m : expected) choices.push_back({s, m});
@@ -77,6 +99,7 @@ class RandomPlayer : public ClassicMatch {
       settle();
       const std::vector<Move> further = rules.continuation();
       EXPECT_EQ(sorted(lights_of(rules.to_move())), further);
+      EXPECT_EQ(lights_of(rules.to_move()), core_offers(move.to));
       ++positions;
       if (ends_series_early(rules)) return;
       from = move.to;

@@ -78,6 +78,52 @@ Fails check_scores(const common::Globals& g) {
   return std::nullopt;
 }
 
+const match::Controller* controller_of(const engine::World& world) {
+  for (const engine::Entity* e : world.all_entities())
+    if (const auto* c = dynamic_cast<const match::Controller*>(e)) return c;
+  return nullptr;
+}
+
+// A chip still on its way to its square is crowned by the core already.
+bool settled(const board::Chip& chip) {
+  return chip.active() && !chip.sliding() && chip.timer(0) <= 0;
+}
+
+// The rules core's position holds the board's chips, numbers, crowns, scores and counts.
+Fails check_position(const engine::World& world, const std::vector<const board::Chip*>& chips) {
+  const match::Controller* controller = controller_of(world);
+  if (!controller) return std::nullopt;
+  const board::Position& p = controller->position();
+  const common::Globals& g = common::globals(world);
+  int standing = 0;
+  for (int i = 0; i < p.chip_count; ++i)
+    standing += p.chips[static_cast<size_t>(i)].square != board::kNoSquare;
+  if (standing != static_cast<int>(chips.size()))
+    return "the core holds " + std::to_string(standing) + " chips, the board " +
+           std::to_string(chips.size());
+  for (const board::Chip* chip : chips) {
+    const std::string at = square(chip->x_id, chip->y_id);
+    const board::ChipState* held = board::chip_at(p, board::square_at(chip->x_id, chip->y_id));
+    if (!held || held->side != chip->side()) return "the core holds no chip of its side on " + at;
+    if (p.game == board::Game::numbered && held->number != chip->frame)
+      return "the core numbers the chip on " + at + " " + std::to_string(held->number);
+    if (settled(*chip) && held->crowned != chip->crowned())
+      return std::string("the core has the chip on ") + at + (held->crowned ? "" : " not") +
+             " crowned";
+  }
+  const board::Side* sides[] = {controller->kind().first, controller->kind().second};
+  for (const board::Side* side : sides) {
+    const size_t index = static_cast<size_t>(side->code - 1);
+    if (side->score && !(p.score[index] == g.*side->score))
+      return "the core scores side " + std::to_string(side->code) + " " +
+             engine::format_number(p.score[index]);
+    if (side->opponent_losses && p.captured[index] != g.*side->opponent_losses)
+      return "the core counts " + std::to_string(p.captured[index]) + " captures for side " +
+             std::to_string(side->code);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // Captures counted since the board was set up equal the chips gone since then.
@@ -123,7 +169,8 @@ Fails Invariants::check(const engine::World& world) {
     if (Fails f = check_occupancy(g, chips)) return f;
     if (Fails f = check_lights(world, g)) return f;
   }
-  return check_captures(world);
+  if (Fails f = check_captures(world)) return f;
+  return chips.empty() ? std::nullopt : check_position(world, chips);
 }
 
 }  // namespace soak

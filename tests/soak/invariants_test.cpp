@@ -63,6 +63,15 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"a capture counted with no chip gone",
        [](common::Globals& g, const ChipOn&) { g.p1_chips_lost += 1; },
        "has 1 captures counted but 0 opposing chips are gone"},
+      {"a chip renumbered on the board alone",
+       [](common::Globals&, const ChipOn& chip_on) { chip_on(2, 1).frame = 5; },
+       "the core numbers the chip on 2,1 12"},
+      {"a chip crowned on the board alone",
+       [](common::Globals&, const ChipOn& chip_on) { chip_on(2, 1).is_dama = 1; },
+       "the core has the chip on 2,1 not crowned"},
+      {"a score the core never made",
+       [](common::Globals& g, const ChipOn&) { g.p1_score = engine::Fraction(5, 3); },
+       "the core scores side 1 0"},
   };
   for (const Case& c : cases) {
     prepare();

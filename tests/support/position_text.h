@@ -27,6 +27,7 @@ inline board::Position drawn(board::Game game, const std::array<std::string_view
       if (c == '.' || c == ' ') continue;
       if (c != 'x' && c != 'X' && c != 'o' && c != 'O')
         throw std::invalid_argument("bad square in a drawn position");
+      if ((row + column) % 2 == 0) throw std::invalid_argument("a chip on an unplayable square");
       const int number = next < numbers.size() ? numbers[next++] : 0;
       board::add_chip(p, c == 'x' || c == 'X' ? 1 : 2, column, row, number, c == 'X' || c == 'O');
     }
