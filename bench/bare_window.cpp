@@ -24,7 +24,6 @@
 #include "platform/renderer.h"
 
 #ifdef BARE_WITH_GAME_LIBRARIES
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -94,8 +93,7 @@ void drag(SDL_Window* window, SDL_Renderer* renderer, int w, int h) {
 #ifdef BARE_WITH_GAME_LIBRARIES
 // Calls into each library, so each is loaded as it is for the game.
 void load_game_libraries() {
-  const bool loaded = TTF_Linked_Version() && Mix_Linked_Version() && cairo_version() > 0 &&
-                      rsvg_error_quark() != 0;
+  const bool loaded = TTF_Linked_Version() && cairo_version() > 0 && rsvg_error_quark() != 0;
   if (!loaded) std::exit(1);
 }
 #else

@@ -13,8 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://numbrel.invalid/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The art's text is set in DejaVu Sans, which librsvg finds through fontconfig.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The art's text is set in DejaVu Sans, which librsvg finds through fontconfig. SDL_mixer is
+# loaded at run time rather than linked, so the linked libraries do not name it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0")
 # Everything but the program's prefix install, and the program in /usr/games instead.
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};numbrel;Unspecified;/"

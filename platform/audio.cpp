@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,40 @@
 #include "assets/embedded.h"
 
 namespace platform {
+
+// The SDL_mixer calls the game makes, looked up in the library when it is loaded.
+#define NUMBREL_MIXER_CALLS(CALL)                                                         \
+  CALL(Mix_OpenAudio)                                                                     \
+  CALL(Mix_CloseAudio)                                                                    \
+  CALL(Mix_AllocateChannels)                                                              \
+  CALL(Mix_Volume) CALL(Mix_LoadWAV_RW) CALL(Mix_FreeChunk) CALL(Mix_VolumeChunk)         \
+      CALL(Mix_PlayChannel) CALL(Mix_HaltChannel) CALL(Mix_GetChunk) CALL(Mix_LoadMUS_RW) \
+          CALL(Mix_FreeMusic) CALL(Mix_PlayMusic) CALL(Mix_HaltMusic) CALL(Mix_VolumeMusic)
+
+struct Mixer {
+#define NUMBREL_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+  NUMBREL_MIXER_CALLS(NUMBREL_MIXER_POINTER)
+#undef NUMBREL_MIXER_POINTER
+};
+
 namespace {
+
+// Loaded once, and kept: the codecs it brings would not all be unloaded cleanly.
+const Mixer* load_mixer() {
+  static const Mixer* const loaded = []() -> const Mixer* {
+    void* library = dlopen(NUMBREL_MIXER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Mixer mixer;
+    bool found = true;
+#define NUMBREL_MIXER_LOOKUP(name)                                         \
+  mixer.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  found = found && mixer.name;
+    NUMBREL_MIXER_CALLS(NUMBREL_MIXER_LOOKUP)
+#undef NUMBREL_MIXER_LOOKUP
+    return found ? &mixer : nullptr;
+  }();
+  return loaded;
+}
 
 // The music sits well below the effects.
 constexpr float kEffectLevel = 0.9f;
@@ -54,21 +88,23 @@ bool choose_sound_driver() {
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
   if (!choose_sound_driver()) return nullptr;
+  const Mixer* mix = load_mixer();
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(16);
-  return std::unique_ptr<MixerAudio>(new MixerAudio());
+  mix->Mix_AllocateChannels(16);
+  return std::unique_ptr<MixerAudio>(new MixerAudio(*mix));
 }
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
+  mix_.Mix_HaltChannel(-1);
+  mix_.Mix_HaltMusic();
+  if (music_) mix_.Mix_FreeMusic(music_);
+  for (auto& [name, c] : chunks_) mix_.Mix_FreeChunk(c);
+  mix_.Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,8 +114,8 @@ Mix_Chunk* MixerAudio::chunk(std::string_view sound) {
   const std::string_view data = sound_file(sound);
   Mix_Chunk* c = nullptr;
   if (!data.empty()) {
-    c = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-    if (c) Mix_VolumeChunk(c, mixer_volume(kEffectLevel));
+    c = mix_.Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+    if (c) mix_.Mix_VolumeChunk(c, mixer_volume(kEffectLevel));
   }
   chunks_.emplace(std::string(sound), c);
   return c;
@@ -92,38 +128,39 @@ void MixerAudio::play(std::string_view sound, bool loop) {
   }
   Mix_Chunk* c = chunk(sound);
   if (!c) return;
-  const int channel = Mix_PlayChannel(-1, c, 0);
+  const int channel = mix_.Mix_PlayChannel(-1, c, 0);
   if (channel >= 0) channels_[std::string(sound)] = channel;
 }
 
 void MixerAudio::play_music(std::string_view sound) {
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  mix_.Mix_HaltMusic();
+  if (music_) mix_.Mix_FreeMusic(music_);
   music_ = nullptr;
   music_name_ = sound;
   const std::string_view data = sound_file(sound);
   if (data.empty()) return;
-  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+  music_ = mix_.Mix_LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
   if (!music_) return;
-  Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
-  Mix_PlayMusic(music_, -1);
+  mix_.Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
+  mix_.Mix_PlayMusic(music_, -1);
 }
 
 void MixerAudio::stop(std::string_view sound) {
   if (sound == music_name_) {
-    Mix_HaltMusic();
+    mix_.Mix_HaltMusic();
     return;
   }
   const auto it = channels_.find(sound);
   if (it == channels_.end()) return;
-  if (Mix_GetChunk(it->second) == chunks_[std::string(sound)]) Mix_HaltChannel(it->second);
+  if (mix_.Mix_GetChunk(it->second) == chunks_[std::string(sound)])
+    mix_.Mix_HaltChannel(it->second);
   channels_.erase(it);
 }
 
 void MixerAudio::set_master_volume(float volume) {
   master_volume_ = std::clamp(volume, 0.f, 1.f);
-  Mix_Volume(-1, mixer_volume(master_volume_));
-  Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
+  mix_.Mix_Volume(-1, mixer_volume(master_volume_));
+  mix_.Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
 }
 
 }  // namespace platform

@@ -10,8 +10,11 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
+struct Mixer;
+
 // Sounds through SDL_mixer, from the embedded files. Short sounds are decoded once and mixed
-// on channels; a looping sound is the music, streamed rather than decoded whole.
+// on channels; a looping sound is the music, streamed rather than decoded whole. SDL_mixer and
+// the codecs it brings are loaded only once there is a sound device to play on.
 class MixerAudio final : public engine::AudioSink {
  public:
   // Null when there is no sound device: the game then runs silent.
@@ -23,10 +26,11 @@ class MixerAudio final : public engine::AudioSink {
   void set_master_volume(float volume) override;
 
  private:
-  MixerAudio() = default;
+  explicit MixerAudio(const Mixer& mix) : mix_(mix) {}
   Mix_Chunk* chunk(std::string_view sound);
   void play_music(std::string_view sound);
 
+  const Mixer& mix_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   std::map<std::string, int, std::less<>> channels_;  // where each sound last started
   Mix_Music* music_ = nullptr;
