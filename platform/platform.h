@@ -1,11 +1,15 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
-#include "platform/window.h"
+#include "platform/baked_art.h"
+#include "platform/input.h"
 
 namespace platform {
+
+class Window;
 
 // Where a run shows its frames, plays its sounds and takes its player's input.
 class Platform {

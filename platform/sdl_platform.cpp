@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/window.h"
 
 namespace platform {
 

@@ -16,6 +16,7 @@
 #include "platform/art_store.h"
 #include "platform/baked_art.h"
 #include "platform/damage.h"
+#include "platform/input.h"
 #include "platform/raster.h"
 
 struct SDL_Window;
@@ -23,18 +24,6 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
-
-struct PointerEvent {
-  enum class Kind { press, release, move } kind;
-  double x, y;  // logical coordinates
-};
-
-// What happened since the last poll.
-struct WindowInput {
-  std::vector<PointerEvent> pointer;
-  std::vector<std::string> keys;  // SDL key names, e.g. "Escape"; F11 is handled here
-  bool quit = false;
-};
 
 // The game's window: a letterboxed, resizable view of the logical screen whose art is
 // rasterised for the real pixel size, on a worker thread; until the new art is ready the

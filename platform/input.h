@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct PointerEvent {
+  enum class Kind { press, release, move } kind;
+  double x, y;  // logical coordinates
+};
+
+// What happened since the last poll.
+struct WindowInput {
+  std::vector<PointerEvent> pointer;
+  std::vector<std::string> keys;  // SDL key names, e.g. "Escape"; F11 is handled here
+  bool quit = false;
+};
+
+}  // namespace platform
