@@ -175,7 +175,7 @@ ScriptRunner::Outcome ScriptRunner::goto_command(std::string_view args, std::str
 ScriptRunner::Outcome ScriptRunner::set_command(std::string_view args, std::string& error) {
   const auto [global, value] = split_word(args);
   if (global.empty() || value.empty()) return fail(error, "set needs a global's name and a value");
-  if (!world_.globals() || !world_.globals()->set(global, value))
+  if (!world_.globals() || !world_.globals()->set(world_, global, value))
     return fail(error, "cannot set " + excerpt(global) + " to " + excerpt(value));
   return Outcome::go_on;
 }

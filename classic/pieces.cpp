@@ -100,8 +100,9 @@ void compulsory_capture_scan(engine::World& world, const board::Side& side) {
 }
 
 void register_pieces(engine::World& world) {
-  world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack, call_orders());
-  world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite, call_orders());
+  std::vector<engine::TypeId>& chips = common::globals(world).entity_kinds.chips;
+  chips.push_back(world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack, call_orders()));
+  chips.push_back(world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite, call_orders()));
   world.add_type<ClassicLight>(kBlackLight, "", kLightDepth, &kBlack);
   world.add_type<ClassicLight>(kWhiteLight, "", kLightDepth, &kWhite);
 }

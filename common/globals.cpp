@@ -1,10 +1,13 @@
 #include "common/globals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <variant>
 
+#include "common/theme_pictures.h"
 #include "engine/utf8.h"
 
 namespace common {
@@ -26,7 +29,7 @@ constexpr Range kSign{0, 3};
 constexpr Range kChipNumber{0, 12};
 constexpr Range kChipsTaken{0, 12};
 constexpr Range kTurnTime{5, 60};
-constexpr Range kTurnClock{0, 60};
+constexpr Range kTurnClock{1, 60};  // a turn runs out on reaching 0, so it cannot go on from there
 constexpr Range kClockPart{0, 59};
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kHandle{-1, 1'000};  // particle systems and kinds; -1 is none
@@ -42,11 +45,56 @@ constexpr Range kScreenY{0, engine::kScreenHeight};
 constexpr std::int64_t kScoreBound = 100'000'000;
 constexpr std::int64_t kLargestDenominator = 1'000'000;
 
+// A man's or a crowned chip's picture of either player's chip sets.
+bool in_chip_sets(int id, int ChipSet::*picture) {
+  for (std::span<const ChipSet> sets : {std::span(kPlayer1Chips), std::span(kPlayer2Chips)})
+    for (const ChipSet& set : sets)
+      if (set.*picture == id) return true;
+  return false;
+}
+bool is_chip_man(int id) { return in_chip_sets(id, &ChipSet::man); }
+bool is_chip_crown(int id) { return in_chip_sets(id, &ChipSet::crowned); }
+bool is_board(int id) { return std::ranges::count(kBoards, id) > 0; }
+bool is_sidebar(int id) { return std::ranges::count(kSidebars, id) > 0; }
+
+// What a picture global may hold: the id of a picture of the table, and for a theme global
+// only one its choice can give, as a match draws nothing of any other.
+struct PictureRule {
+  engine::PictureKind kind;
+  bool (*theme)(int id) = nullptr;
+};
+constexpr PictureRule kSprite{engine::PictureKind::sprite};
+constexpr PictureRule kChipMan{engine::PictureKind::sprite, is_chip_man};
+constexpr PictureRule kChipCrown{engine::PictureKind::sprite, is_chip_crown};
+constexpr PictureRule kBoardPicture{engine::PictureKind::backdrop, is_board};
+constexpr PictureRule kSidebarPicture{engine::PictureKind::backdrop, is_sidebar};
+
+using EntityKinds = Globals::EntityKinds;
+
 struct Field {
   const char* name;
   Member member;
-  Range range = {};  // whole-number globals only
+  Range range = {};                                           // whole-number globals only
+  const PictureRule* picture = nullptr;                       // picture ids only
+  std::vector<engine::TypeId> EntityKinds::*names = nullptr;  // entity ids only
 };
+
+bool names_picture(const engine::World& world, const PictureRule& rule, std::int64_t id) {
+  const int picture_id = static_cast<int>(id);
+  const engine::PictureTable& table = world.pictures();
+  const engine::PictureRef ref = rule.kind == engine::PictureKind::sprite
+                                     ? table.sprite_by_id(picture_id)
+                                     : table.backdrop_by_id(picture_id);
+  return ref != engine::kNoPicture && (!rule.theme || rule.theme(picture_id));
+}
+
+// No entity, or an alive one of a type the global may name.
+bool names_entity_of(const engine::World& world, const std::vector<engine::TypeId>& types,
+                     EntityId id) {
+  if (id == engine::kNoEntity) return true;
+  const engine::Entity* entity = world.get(id);
+  return entity && std::ranges::count(types, entity->type()) > 0;
+}
 
 // The names the automation reads and writes.
 const Field kFields[] = {
@@ -56,7 +104,7 @@ const Field kFields[] = {
     {"touch_move", &Globals::touch_move, kFlag},
     {"moves", &Globals::moves, kCount},
     {"paused", &Globals::paused, kFlag},
-    {"chip", &Globals::chip},
+    {"chip", &Globals::chip, {}, nullptr, &EntityKinds::chips},
     {"s_fx", &Globals::p1_effect_system, kHandle},
     {"s_fx1", &Globals::p2_effect_system, kHandle},
     {"chip_fx", &Globals::p1_particle_kind, kHandle},
@@ -80,21 +128,21 @@ const Field kFields[] = {
     {"second", &Globals::second, kClockPart},
     {"difficulty", &Globals::difficulty, kDifficulty},
     {"eat", &Globals::capturing, kFlag},
-    {"multiple_eating_id", &Globals::bot_capturing_chip},
+    {"multiple_eating_id", &Globals::bot_capturing_chip, {}, nullptr, &EntityKinds::computer_chips},
     {"timer", &Globals::turn_time, kTurnTime},
     {"chip_mode", &Globals::chip_mode, kMode},
     {"operator_mode", &Globals::operator_mode, kMode},
     {"timerr", &Globals::single_turn_clock, kTurnClock},
     {"achips1", &Globals::p1_chip_set_choice, kChipSetChoice},
     {"achips2", &Globals::p2_chip_set_choice, kChipSetChoice},
-    {"chips1", &Globals::p1_chip_picture, kPictureId},
-    {"chips1_dama", &Globals::p1_crowned_picture, kPictureId},
-    {"chips2", &Globals::p2_chip_picture, kPictureId},
-    {"chips2_dama", &Globals::p2_crowned_picture, kPictureId},
+    {"chips1", &Globals::p1_chip_picture, kPictureId, &kChipMan},
+    {"chips1_dama", &Globals::p1_crowned_picture, kPictureId, &kChipCrown},
+    {"chips2", &Globals::p2_chip_picture, kPictureId, &kChipMan},
+    {"chips2_dama", &Globals::p2_crowned_picture, kPictureId, &kChipCrown},
     {"aboard", &Globals::board_choice, kChoiceOfTwo},
-    {"board", &Globals::board_picture, kPictureId},
+    {"board", &Globals::board_picture, kPictureId, &kBoardPicture},
     {"asidebar", &Globals::sidebar_choice, kChoiceOfTwo},
-    {"sidebar", &Globals::sidebar_picture, kPictureId},
+    {"sidebar", &Globals::sidebar_picture, kPictureId, &kSidebarPicture},
     {"snd", &Globals::sound_on, kFlag},
     {"music", &Globals::music_on, kFlag},
     {"score1", &Globals::score1},
@@ -105,23 +153,23 @@ const Field kFields[] = {
     {"newscore", &Globals::newscore},
     {"chip_color1", &Globals::chip_color1, kFlag},
     {"chip_color2", &Globals::chip_color2, kFlag},
-    {"dama_chip1", &Globals::dama_chip1, kPictureId},
-    {"dama_chip1_dama", &Globals::dama_chip1_dama, kPictureId},
-    {"dama_light1", &Globals::dama_light1, kPictureId},
-    {"dama_light_eat1", &Globals::dama_capture_light1, kPictureId},
-    {"dama_chip2", &Globals::dama_chip2, kPictureId},
-    {"dama_chip2_dama", &Globals::dama_chip2_dama, kPictureId},
-    {"dama_light2", &Globals::dama_light2, kPictureId},
-    {"dama_light_eat2", &Globals::dama_capture_light2, kPictureId},
+    {"dama_chip1", &Globals::dama_chip1, kPictureId, &kSprite},
+    {"dama_chip1_dama", &Globals::dama_chip1_dama, kPictureId, &kSprite},
+    {"dama_light1", &Globals::dama_light1, kPictureId, &kSprite},
+    {"dama_light_eat1", &Globals::dama_capture_light1, kPictureId, &kSprite},
+    {"dama_chip2", &Globals::dama_chip2, kPictureId, &kSprite},
+    {"dama_chip2_dama", &Globals::dama_chip2_dama, kPictureId, &kSprite},
+    {"dama_light2", &Globals::dama_light2, kPictureId, &kSprite},
+    {"dama_light_eat2", &Globals::dama_capture_light2, kPictureId, &kSprite},
     {"dama_restrict_eat", &Globals::capture_compulsory, kFlag},
     {"dama_eat", &Globals::capture_shown, kFlag},
     {"tutorial_numbrel", &Globals::tutorial_numbrel, kFlag},
-    {"chip1_tuts", &Globals::chip1_tuts, kPictureId},
-    {"chip1_dama_tuts", &Globals::chip1_dama_tuts, kPictureId},
-    {"chip2_tuts", &Globals::chip2_tuts, kPictureId},
-    {"chip2a_tuts", &Globals::chip2a_tuts, kPictureId},
-    {"light1_tuts", &Globals::light1_tuts, kPictureId},
-    {"light2_tuts", &Globals::light2_tuts, kPictureId},
+    {"chip1_tuts", &Globals::chip1_tuts, kPictureId, &kSprite},
+    {"chip1_dama_tuts", &Globals::chip1_dama_tuts, kPictureId, &kSprite},
+    {"chip2_tuts", &Globals::chip2_tuts, kPictureId, &kSprite},
+    {"chip2a_tuts", &Globals::chip2a_tuts, kPictureId, &kSprite},
+    {"light1_tuts", &Globals::light1_tuts, kPictureId, &kSprite},
+    {"light2_tuts", &Globals::light2_tuts, kPictureId, &kSprite},
     {"can_move", &Globals::can_move, kFlag},
     {"x_end", &Globals::x_end, kScreenX},
     {"y_end", &Globals::y_end, kScreenY},
@@ -213,7 +261,7 @@ void Globals::dump(nlohmann::json& out) const {
   }
 }
 
-bool Globals::set(std::string_view name, std::string_view value) {
+bool Globals::set(const engine::World& world, std::string_view name, std::string_view value) {
   for (const Field& f : kFields) {
     if (name != f.name) continue;
     return std::visit(
@@ -223,11 +271,13 @@ bool Globals::set(std::string_view name, std::string_view value) {
           if constexpr (std::is_same_v<T, int>) {
             std::int64_t whole = 0;
             if (!parse_in(value, f.range, whole)) return false;
+            if (f.picture && !names_picture(world, *f.picture, whole)) return false;
             target = static_cast<int>(whole);
             return true;
           } else if constexpr (std::is_same_v<T, EntityId>) {
             EntityId id = 0;
-            if (!parse_whole(value, id) || id < 0) return false;
+            if (!parse_whole(value, id) || !names_entity_of(world, entity_kinds.*f.names, id))
+              return false;
             target = id;
             return true;
           } else if constexpr (std::is_same_v<T, Fraction>) {

@@ -83,8 +83,16 @@ struct Globals final : engine::GlobalStore {
   // Not a global of the automation: the controller of the match on screen, for its pieces.
   EntityId match_controller = engine::kNoEntity;
 
+  // Not globals of the automation: the entity types each entity-id global may name. The layers
+  // that register those types add them, so `set` refuses the id of anything else.
+  struct EntityKinds {
+    std::vector<engine::TypeId> chips;           // `chip`: a chip of a board or of a lesson
+    std::vector<engine::TypeId> computer_chips;  // `multiple_eating_id`
+  };
+  EntityKinds entity_kinds;
+
   void dump(nlohmann::json& out) const override;
-  bool set(std::string_view name, std::string_view value) override;
+  bool set(const engine::World& world, std::string_view name, std::string_view value) override;
 };
 
 // The top five winning scores of the single-player numbered match, best first.

@@ -18,14 +18,17 @@
 
 namespace engine {
 
+class World;
+
 // Program-wide state that survives screens; the game defines it, the automation reads and
 // writes it by name.
 class GlobalStore {
  public:
   virtual ~GlobalStore() = default;
   virtual void dump(nlohmann::json& out) const = 0;
-  // False if there is no such global or the value does not fit it.
-  virtual bool set(std::string_view name, std::string_view value) = 0;
+  // False if there is no such global or the value does not fit it; values that name an entity
+  // or a picture are looked up in `world`.
+  virtual bool set(const World& world, std::string_view name, std::string_view value) = 0;
 };
 
 // Where sounds go: a mixer in a window, nowhere headless.

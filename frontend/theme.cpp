@@ -5,15 +5,8 @@
 namespace frontend {
 namespace {
 
-struct ChipSet {
-  int man, crowned;
-};
-
-// Indexed by choice - 1.
-constexpr ChipSet kPlayer1Chips[kChipSetCount] = {{75, 76}, {77, 78}, {79, 80}};
-constexpr ChipSet kPlayer2Chips[kChipSetCount] = {{82, 83}, {84, 85}, {86, 87}};
-constexpr int kBoards[kBoardCount] = {3, 4};
-constexpr int kSidebars[kSidebarCount] = {1, 2};
+using common::ChipSet, common::kBoards, common::kPlayer1Chips, common::kPlayer2Chips,
+    common::kSidebars;
 
 template <class T>
 const T* choose(std::span<const T> options, int choice) {

@@ -179,8 +179,10 @@ void NumberedLight::fields(engine::Fields& out) const {
 void register_pieces(engine::World& world) {
   world.add_type<engine::Entity>(kOperator, "operator", kSignDepth);
   register_cues(world);
-  world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue, &kTwoPlayerBoard);
-  world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed, &kTwoPlayerBoard);
+  std::vector<engine::TypeId>& chips = common::globals(world).entity_kinds.chips;
+  chips.push_back(
+      world.add_type<NumberedChip>(kBlueChip, "", kChipDepth, &kBlue, &kTwoPlayerBoard));
+  chips.push_back(world.add_type<NumberedChip>(kRedChip, "", kChipDepth, &kRed, &kTwoPlayerBoard));
   world.add_type<NumberedLight>(kBlueLight, "blue_light", kLightDepth, &kBlue, &kTwoPlayerBoard);
   world.add_type<NumberedLight>(kRedLight, "red_light", kLightDepth, &kRed, &kTwoPlayerBoard);
 }

@@ -75,7 +75,8 @@ void BotControl::continuation_choice() {
   common::Globals& g = common::globals(w);
   const std::vector<engine::Entity*> captures = w.list(kind_->side->capture_light_type);
   if (captures.empty()) return;
-  if (engine::Entity* chip = w.get(g.bot_capturing_chip); chip && kind_->record_mover)
+  if (engine::Entity* chip = w.get(g.bot_capturing_chip);
+      chip && chip->type() == w.type_id(kind_->side->chip_type) && kind_->record_mover)
     kind_->record_mover(*chip);
   ChipMoves moves;
   for (const engine::Entity* e : captures) {

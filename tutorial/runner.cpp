@@ -231,9 +231,10 @@ void LessonLight::on_press() {
 
 void register_lesson(engine::World& world, const Lesson& lesson) {
   world.add_type<LessonRunner>(lesson.controller, "", 0, &lesson);
+  std::vector<engine::TypeId>& chips = common::globals(world).entity_kinds.chips;
   for (std::size_t i = 0; i < lesson.pieces.size(); ++i)
-    world.add_type<LessonPiece>(lesson.pieces[i].type, "", kPieceDepth, &lesson,
-                                static_cast<int>(i));
+    chips.push_back(world.add_type<LessonPiece>(lesson.pieces[i].type, "", kPieceDepth, &lesson,
+                                                static_cast<int>(i)));
   for (const LightDef& light : lesson.lights)
     world.add_type<LessonLight>(light.type, "", kLightDepth, &lesson, &light);
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/dump.h"
 #include "app/options.h"
 #include "app/world.h"
 #include "common/globals.h"
@@ -219,7 +220,6 @@ TEST(ScriptTest, SetTakesEveryKindOfGlobalAndTheDumpShowsItBack) {
       {"str_name", "B7 -Move", "B7 -Move"},
       {"str_from", "\xc3\xa9t\xc3\xa9 \xe2\x88\x92 \xf0\x9f\x8e\xb2",
        "\xc3\xa9t\xc3\xa9 \xe2\x88\x92 \xf0\x9f\x8e\xb2"},
-      {"chip", "100005", 100005},
       {"chip", "0", nullptr},  // no entity
   };
   for (const auto& c : cases) {
@@ -259,10 +259,118 @@ TEST(ScriptTest, EveryGlobalTakesBackTheValueItDumps) {
   EXPECT_EQ(after.dumps.at(0)["globals"], before.dumps.at(0)["globals"]);
 }
 
+// A world on a screen, for `set` to look its entities up in.
+class SetOn : public testing::Test {
+ protected:
+  void enter(const std::string& screen) {
+    world->start(frontend::kStartScreen);
+    world->queue_goto(screen);
+    world->step();
+  }
+  std::string id_of(std::string_view type) const {
+    return std::to_string(world->first(world->type_named(type))->id());
+  }
+  bool set(const char* global, const std::string& value) {
+    return world->globals()->set(*world, global, value);
+  }
+  struct Case {
+    const char* global;
+    const char* value;
+    bool accepted;
+  };
+  void expect_sets(std::initializer_list<Case> cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(set(c.global, c.value), c.accepted) << c.global << " " << c.value;
+  }
+  std::unique_ptr<engine::World> world = app::make_world();
+};
+
+// Each entity-id global names only the kind of entity it is read as, or none.
+TEST_F(SetOn, EntityIdGlobalsTakeOnlyTheKindOfEntityTheyName) {
+  enter("rm_game2");
+  const std::string square = id_of("grid"), sign = id_of("operator_bot"),
+                    players = id_of("blue_chip_bot"), computers = id_of("red_chip_bot"),
+                    controller = id_of("game_null_bot");
+  const struct {
+    const char* global;
+    std::string value;
+    bool accepted;
+  } cases[] = {
+      {"chip", players, true},
+      {"chip", computers, true},
+      {"chip", "0", true},
+      {"chip", square, false},
+      {"chip", sign, false},
+      {"chip", controller, false},
+      {"chip", "99999999", false},  // nothing alive
+      {"chip", "-1", false},
+      {"multiple_eating_id", computers, true},
+      {"multiple_eating_id", "0", true},
+      {"multiple_eating_id", players, false},  // it only ever names the computer's own
+      {"multiple_eating_id", square, false},
+      {"multiple_eating_id", sign, false},
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json before = app::dump_world(*world, {})["globals"];
+    EXPECT_EQ(set(c.global, c.value), c.accepted) << c.global << " " << c.value;
+    const nlohmann::json after = app::dump_world(*world, {})["globals"];
+    if (c.accepted)
+      EXPECT_EQ(after[c.global],
+                c.value == "0" ? nlohmann::json() : nlohmann::json(std::stoll(c.value)));
+    else
+      EXPECT_EQ(after, before) << c.global << " " << c.value;
+  }
+}
+
+// A lesson's chip is a chip too: what a lesson puts in `chip`, `set` takes back.
+TEST_F(SetOn, ChipNamesALessonsChip) {
+  enter("rm_tutorial1");
+  const nlohmann::json chip = app::dump_world(*world, {})["globals"]["chip"];
+  ASSERT_TRUE(chip.is_number());
+  EXPECT_TRUE(set("chip", chip.dump()));
+}
+
+// A picture global takes only a picture that exists, of the kind a theme gives it.
+TEST_F(SetOn, PictureGlobalsTakeOnlyPicturesTheyCanDraw) {
+  enter("rm_home");
+  expect_sets({
+      {"chips1", "77", true},     {"chips1", "84", true},  // either player's sets
+      {"chips1", "999", false},   {"chips1", "0", false},  // no picture
+      {"chips1", "76", false},    {"chips1", "9", false},  // a crowned chip, a classic one
+      {"chips2", "0", false},     {"chips2_dama", "85", true}, {"chips1_dama", "75", false},
+      {"board", "4", true},       {"board", "999", false},     {"board", "1", false},  // a sidebar
+      {"board", "75", false},     {"sidebar", "2", true},  // a sprite's id
+      {"sidebar", "3", false},    {"dama_chip1", "13", true},  {"dama_chip1", "17", false},
+      {"light1_tuts", "3", true}, {"chip1_tuts", "0", false},  {"dama_light_eat2", "4", false},
+  });
+}
+
+// A turn clock set to 0 would count on below it and never run out.
+TEST_F(SetOn, ClockGlobalsTakeOnlyTimesThatCanRunOut) {
+  enter("rm_home");
+  expect_sets({
+      {"time", "0", false},
+      {"time", "1", true},
+      {"time", "60", true},
+      {"time", "61", false},
+      {"time", "-1", false},
+      {"timerr", "0", false},
+      {"timerr", "1", true},
+      {"timerr", "60", true},
+      {"timerr", "61", false},
+      {"timer", "4", false},
+      {"timer", "5", true},
+      {"minute", "0", true},
+      {"second", "0", true},
+      {"second", "60", false},
+  });
+}
+
 // The worst score `set` allows, a whole match of the worst captures later, is still exact.
 TEST(ScriptTest, TheScoreBoundLeavesRoomForEveryCapture) {
   auto world = app::make_world();
-  ASSERT_TRUE(world->globals()->set("p1_score", "-99998299999999/999983"));  // 999983 is prime
+  ASSERT_TRUE(
+      world->globals()->set(*world, "p1_score", "-99998299999999/999983"));  // 999983 is prime
   engine::Fraction score = common::globals(*world).p1_score;
   for (int a = 1; a <= 12; ++a)
     for (int b = 1; b <= 12; ++b) score = score - engine::Fraction(a, b) - engine::Fraction(a * b);

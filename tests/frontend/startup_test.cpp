@@ -58,8 +58,8 @@ TEST_F(Startup, SetsEveryDefaultWhateverTheValuesBefore) {
   // Each global first holds some other value it accepts.
   for (const Expected& e : kDefaults) {
     bool changed = false;
-    for (const char* other : {"5", "2", "1", "0"})
-      if (std::stod(other) != e.value && world->globals()->set(e.global, other)) {
+    for (const char* other : {"5", "2", "1", "0", "4", "77", "78"})
+      if (std::stod(other) != e.value && world->globals()->set(*world, e.global, other)) {
         changed = true;
         break;
       }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<engine::World> world = fuzzing::started_world();
   world->step();
   const nlohmann::json before = globals_of(*world);
-  if (!world->globals()->set(name, value)) {
+  if (!world->globals()->set(*world, name, value)) {
     if (globals_of(*world) != before) fuzzing::fault("a refused set changed the globals");
     return 0;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "board/scan.h"
 #include "numbered/setup.h"
 #include "opponent/board.h"
@@ -10,7 +11,21 @@ namespace {
 using opponent_test::At;
 using Fraction = engine::Fraction;
 
-class Computer : public opponent_test::SinglePlayer {};
+class Computer : public opponent_test::SinglePlayer {
+ protected:
+  // Until its 12 on (5,6) has taken the player's 5 and is about to choose its second capture.
+  void play_to_first_of_two_captures() {
+    enter_single_player(1);
+    clear_chips();
+    player({8, 1}, 1);
+    player({4, 5}, 5);
+    player({4, 3}, 2);
+    player({2, 3}, 9);
+    computer({5, 6}, 12);
+    play({8, 1}, {7, 2});
+    run_until([&] { return log().size() == 2; });
+  }
+};
 
 TEST_F(Computer, ItsFirstMoveComesThreeAndAHalfSecondsAfterItsBanner) {
   enter_single_player();
@@ -58,15 +73,7 @@ TEST_F(Computer, LogsItsPlainMoveFromZero) {
 // Its 12 on (5,6) takes the player's 5 onto the ÷ of (3,4), then at easy the further capture
 // onto × at (5,2) rather than the − at (1,2), which easy's own rule would pick.
 TEST_F(Computer, ADoubleCaptureScoresEachJumpAndLogsTheSecondFromWhereTheFirstLanded) {
-  enter_single_player(1);
-  clear_chips();
-  player({8, 1}, 1);
-  player({4, 5}, 5);
-  player({4, 3}, 2);
-  player({2, 3}, 9);
-  computer({5, 6}, 12);
-  play({8, 1}, {7, 2});
-  run_until([&] { return log().size() == 2; });
+  play_to_first_of_two_captures();
   EXPECT_EQ(log()[1], "R12 -Move[4,5]To [2,3]");
   EXPECT_EQ(g().p2_score, Fraction(12, 5));
   EXPECT_EQ(g().bot_capturing_chip, world->first(opponent::kRedChipBot)->id());
@@ -78,6 +85,30 @@ TEST_F(Computer, ADoubleCaptureScoresEachJumpAndLogsTheSecondFromWhereTheFirstLa
   EXPECT_EQ(log()[2], "R12 -Move[2,3]To [4,1]");
   EXPECT_EQ(g().p2_score, Fraction(12, 5) + 24);
   EXPECT_EQ(g().p1_chips_lost, 2);
+}
+
+// Whatever `multiple_eating_id` names by the time the second capture is chosen, only the
+// computer's own chip is read as its mover, and the capture is played.
+TEST_F(Computer, ItsSecondCaptureReadsOnlyItsOwnChipAsTheMover) {
+  const struct {
+    const char* what;
+    engine::TypeName type;
+  } cases[] = {
+      {"a square", board::kGrid},
+      {"a sign", opponent::kOperatorBot},
+      {"the player's chip", opponent::kBlueChipBot},
+      {"its controller", match::kGameNullBot},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    play_to_first_of_two_captures();
+    g().bot_capturing_chip = world->first(c.type)->id();
+    run_until([&] { return log().size() == 3; });
+    EXPECT_EQ(log()[2].substr(0, 4), "R12 ");
+    EXPECT_TRUE(log()[2].ends_with("To [4,1]")) << log()[2];
+    EXPECT_EQ(g().p2_score, Fraction(12, 5) + 24);
+    EXPECT_EQ(g().p1_chips_lost, 2);
+  }
 }
 
 // Placed first, its 3 on (6,7) takes onto the − of (4,5); the later 12 on (3,6) would take onto
