@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <set>
+#include <string_view>
 
 namespace app {
 
@@ -16,50 +18,85 @@ const char* const kUsage =
 
 namespace {
 
-bool parse_seed(const std::string& text, std::uint64_t& seed) {
+bool parse_whole(const std::string& text, std::uint64_t& number) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  const auto [ptr, ec] = std::from_chars(text.data(), end, number);
   return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// An option is a switch, or takes a value as the next argument or after '='.
+struct OptionRow {
+  std::string_view name;
+  std::string_view alias = {};
+  bool Options::*flag = nullptr;
+  std::optional<std::string> Options::*text = nullptr;
+  std::optional<std::uint64_t> Options::*number = nullptr;
+};
+
+constexpr OptionRow kOptions[] = {
+    {.name = "--headless", .flag = &Options::headless},
+    {.name = "--verbose", .flag = &Options::verbose},
+    {.name = "--help", .alias = "-h", .flag = &Options::help},
+    {.name = "--version", .flag = &Options::version},
+    {.name = "--script", .text = &Options::script},
+    {.name = "--record", .text = &Options::record},
+    {.name = "--seed", .number = &Options::seed},
+};
+
+bool take_value(Options& o, const OptionRow& row, const std::string& value, std::string& error) {
+  if (row.text) {
+    o.*row.text = value;
+    return true;
+  }
+  std::uint64_t number = 0;
+  if (!parse_whole(value, number)) {
+    error = std::string(row.name) + " needs a whole number, not '" + value + "'";
+    return false;
+  }
+  o.*row.number = number;
+  return true;
+}
+
+const OptionRow* option_named(std::string_view name) {
+  for (const OptionRow& row : kOptions)
+    if (name == row.name || (!row.alias.empty() && name == row.alias)) return &row;
+  return nullptr;
 }
 
 }  // namespace
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
   Options o;
+  std::set<const OptionRow*> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto value = [&]() -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--verbose") {
-      o.verbose = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--script" || a == "--record" || a == "--seed") {
-      const std::string* v = value();
-      if (!v) return std::nullopt;
-      if (a == "--script") o.script = *v;
-      if (a == "--record") o.record = *v;
-      if (a == "--seed") {
-        std::uint64_t seed = 0;
-        if (!parse_seed(*v, seed)) {
-          error = "--seed needs a whole number, not '" + *v + "'";
-          return std::nullopt;
-        }
-        o.seed = seed;
-      }
-    } else {
-      error = "unknown option '" + a + "'";
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    const OptionRow* row = option_named(name);
+    if (!row) {
+      error = "unknown option '" + args[i] + "'";
       return std::nullopt;
     }
+    if (!given.insert(row).second) {
+      error = std::string(row->name) + " is given more than once";
+      return std::nullopt;
+    }
+    if (row->flag) {
+      if (value) {
+        error = std::string(row->name) + " takes no value";
+        return std::nullopt;
+      }
+      o.*row->flag = true;
+      continue;
+    }
+    if (!value && i + 1 >= args.size()) {
+      error = name + " needs a value";
+      return std::nullopt;
+    }
+    if (!take_value(o, *row, value ? *value : args[++i], error)) return std::nullopt;
   }
   if (o.help || o.version) return o;
   if (o.headless && !o.script) {

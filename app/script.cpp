@@ -49,6 +49,8 @@ bool parse_point(std::string_view args, double& x, double& y) {
 
 using Outcome = ScriptRunner::Outcome;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 Outcome fail(std::string& error, std::string why) {
   error = std::move(why);
   return Outcome::error;
@@ -224,6 +226,8 @@ int ScriptRunner::run(std::istream& in, std::ostream& err) {
       case Read::line:
         break;
     }
+    // Some editors save a byte-order mark, invisible, before the first command.
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     switch (run_line(line, error)) {
       case Outcome::go_on:
         break;

@@ -243,6 +243,15 @@ void World::run_timers() {
   });
 }
 
+void World::queue_goto(std::string screen) {
+  if (queued_goto_ < input_.size() && input_[queued_goto_].kind == InputKind::go) {
+    input_[queued_goto_].screen = std::move(screen);
+    return;
+  }
+  queued_goto_ = input_.size();
+  input_.push_back({InputKind::go, 0, 0, std::move(screen)});
+}
+
 void World::run_input() {
   if (input_.empty()) return;
   std::vector<InputEvent> events;

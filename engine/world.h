@@ -172,9 +172,9 @@ class World {
   void queue_press(double x, double y) { input_.push_back({InputKind::press, x, y, {}}); }
   void queue_release(double x, double y) { input_.push_back({InputKind::release, x, y, {}}); }
   void queue_move(double x, double y) { input_.push_back({InputKind::move, x, y, {}}); }
-  void queue_goto(std::string screen) {
-    input_.push_back({InputKind::go, 0, 0, std::move(screen)});
-  }
+  // Only the last screen change queued for a frame is entered. It takes the place of the first,
+  // which already cut every later pointer event off from the screen the frame began on.
+  void queue_goto(std::string screen);
 
   // --- particles ------------------------------------------------------------------------
   int create_particle_system(int depth);
@@ -271,6 +271,7 @@ class World {
   bool screen_change_pending_ = false;
   std::array<PictureRef, 2> backdrops_{kNoPicture, kNoPicture};
   std::vector<InputEvent> input_;
+  std::size_t queued_goto_ = 0;  // its index in input_, if one is queued
   double pointer_x_ = -1, pointer_y_ = -1;
   long presses_ = 0;
   long last_press_frame_ = -1;

@@ -112,6 +112,25 @@ TEST(ScriptTest, HostileInputStopsWithAShortPrintableError) {
   }
 }
 
+// A byte-order mark is skipped where an editor saves one, before the first command, only.
+TEST(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string script;
+    int status;
+    std::size_t dumps;
+  } cases[] = {
+      {mark + "wait 1\ndump\n", 0, 1},      {mark + "wait 1\r\ndump\r\n", 0, 1},
+      {mark + "# recorded\ndump\n", 0, 1},  {mark + "\ndump\n", 0, 1},
+      {"wait 1\n" + mark + "dump\n", 2, 0}, {mark + mark + "dump\n", 2, 0},
+  };
+  for (const auto& c : cases) {
+    const auto result = run_script_text(c.script);
+    EXPECT_EQ(result.status, c.status) << c.script << result.errors;
+    EXPECT_EQ(result.dumps.size(), c.dumps) << c.script;
+  }
+}
+
 TEST(ScriptTest, AScriptThatCannotBeReadIsAnError) {
   std::ifstream folder(testing::TempDir());  // opens, but reading a folder fails
   ASSERT_TRUE(folder);
@@ -422,6 +441,19 @@ TEST(OptionsTest, CommandLines) {
       {{"--seed"}, false},
       {{"--record", "o", "--headless", "--script", "s"}, false},
       {{"--fast"}, false},
+      {{"--seed=5"}, true},
+      {{"--headless", "--script=-"}, true},
+      {{"--record=out.txt", "--seed=0"}, true},
+      {{"--seed="}, false},
+      {{"--seed=x"}, false},
+      {{"--verbose=1"}, false},
+      {{"--fast=1"}, false},
+      {{"-h=1"}, false},
+      {{"--script", "a", "--script", "b"}, false},
+      {{"--script=a", "--script", "b"}, false},
+      {{"--seed", "1", "--seed=1"}, false},
+      {{"--verbose", "--verbose"}, false},
+      {{"--help", "-h"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -435,6 +467,12 @@ TEST(OptionsTest, CommandLines) {
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(*o->script, "s");
   EXPECT_EQ(*o->seed, 7u);
+  const auto joined = app::parse_options({"--script=a=b.txt", "--seed=9"}, error);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(*joined->script, "a=b.txt");
+  EXPECT_EQ(*joined->seed, 9u);
+  app::parse_options({"--script", "a", "--script", "b"}, error);
+  EXPECT_EQ(error, "--script is given more than once");
 }
 
 }  // namespace

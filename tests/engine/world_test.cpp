@@ -266,6 +266,26 @@ TEST_F(WorldTest, PressGoesToEveryActiveEntityUnderThePointerAndLeaveFiresOnMovi
   EXPECT_EQ(log[5], "leave " + std::to_string(a.id()) + " @2");
 }
 
+// A frame's screen changes cost one: only the last is entered, where the first stood, so a
+// press before them still reaches the screen the frame began on and none after them does.
+TEST_F(WorldTest, ManyScreenChangesInOneFrameEnterOnlyTheLast) {
+  const EntityId probe = world.create(kProbe, 100, 100).id();  // gone with its screen
+  world.queue_press(100, 100);
+  for (int i = 0; i < 10'000; ++i) {
+    world.queue_goto(i % 2 ? "first" : "second");
+    world.queue_press(10, 10);  // where the second screen's probe stands
+  }
+  world.queue_goto("second");
+  EXPECT_EQ(world.queued_input().size(), 10'002u);
+  log.clear();
+  world.step();
+  EXPECT_EQ(world.screen(), "second");
+  const std::vector<const Entity*> all = world.all_entities();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"press " + std::to_string(probe) + " @1",
+                                           "create " + std::to_string(all[0]->id()) + " @1"}));
+}
+
 TEST_F(WorldTest, EntitiesMadeByInputTakePartFromTheNextPhaseOn) {
   // A press makes a probe under the pointer; the release of the same frame passes it by.
   struct Maker : Probe {
