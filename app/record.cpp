@@ -1,6 +1,7 @@
 #include "app/record.h"
 
-#include <cmath>
+#include <charconv>
+#include <iterator>
 
 namespace app {
 
@@ -31,10 +32,21 @@ bool Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
   return flushed();  // costs nothing in a frame that wrote nothing
 }
 
+namespace {
+
+// The shortest text that reads back as exactly `value`: a window scaled by a fraction puts
+// points between whole logical pixels, and a rounded one can fall on the other side of an edge.
+std::string exact(double value) {
+  char text[32];  // the longest a double takes is 24
+  return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
+}  // namespace
+
 void Recorder::write(const char* command, double x, double y) {
   if (frames_since_event_ > 0) out_ << "wait " << frames_since_event_ << '\n';
   frames_since_event_ = 0;
-  out_ << command << ' ' << std::lround(x) << ' ' << std::lround(y) << '\n';
+  out_ << command << ' ' << exact(x) << ' ' << exact(y) << '\n';
 }
 
 bool Recorder::finish() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -30,10 +31,35 @@ TEST(RecorderTest, WritesWhatThePlayerDidFrameForFrame) {
   recorder.frame({{Kind::release, 300, 300, {}}});
   recorder.frame({});
   recorder.finish();
-  EXPECT_EQ(read(path), "# Recorded play. Replay it with: numbrel --seed 42 --script " + path +
-                            "\n"
-                            "wait 2\npress 100 201\nwait 1\nmove 120 200\nwait 2\nrelease 120 201\n"
-                            "press 300 300\nwait 1\nrelease 300 300\nwait 2\nquit\n");
+  EXPECT_EQ(read(path),
+            "# Recorded play. Replay it with: numbrel --seed 42 --script " + path +
+                "\n"
+                "wait 2\npress 100.4 200.6\nwait 1\nmove 120 200\nwait 2\nrelease 120 201\n"
+                "press 300 300\nwait 1\nrelease 300 300\nwait 2\nquit\n");
+}
+
+// A window scaled by a fraction maps its pixels between whole logical pixels: the recording
+// holds each point so exactly that its replay presses the very same point.
+TEST(RecorderTest, WritesPointsThatReadBackExactly) {
+  const double scale = 1080.0 / 480;  // 1920 x 1080, full screen
+  const double points[] = {584 / scale, 583 / scale, 1 / 3.0, 799.99999999999989,
+                           0.1 + 0.2,   -0.5,        1e-7};
+  for (const double x : points) {
+    const std::string path = testing::TempDir() + "numbrel_record_exact.script";
+    app::Recorder recorder;
+    ASSERT_TRUE(recorder.open(path, 1));
+    recorder.frame({{Kind::press, x, 275, {}}});
+    recorder.finish();
+    const std::string text = read(path);
+    const auto line = text.find("press ");
+    ASSERT_NE(line, std::string::npos) << text;
+    double read_back = 0;
+    const char* start = text.c_str() + line + 6;
+    const auto [end, error] = std::from_chars(start, text.c_str() + text.size(), read_back);
+    ASSERT_EQ(error, std::errc()) << text;
+    EXPECT_EQ(read_back, x) << text;
+    EXPECT_EQ(std::string(end, 5), " 275\n") << text;
+  }
 }
 
 TEST(RecorderTest, ReportsAFileItCannotWrite) {

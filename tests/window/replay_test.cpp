@@ -3,6 +3,7 @@
 // window and headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,7 +26,28 @@ std::string with_dumps(const std::string& recording) {
   return script;
 }
 
-using ReplayTest = WindowTest;
+class ReplayTest : public WindowTest {
+ protected:
+  // Replays a recording headless and in the window: the headless run's progress lines are the
+  // live game's, and both runs dump the same. The dumps.
+  std::vector<std::string> expect_replays(const VirtualDisplay& display,
+                                          const std::string& recorded,
+                                          const std::string& live_trace) {
+    const std::string seed = recorded_seed(recorded);
+    const std::string replay = scratch_ + "/replay.script";
+    std::ofstream(replay) << with_dumps(recorded);
+    const HeadlessRun headless =
+        run_headless(scratch_, {"--headless", "--verbose", "--seed", seed, "--script", replay});
+    EXPECT_EQ(headless.status, 0) << headless.err;
+    // Every chip pressed, every capture, every clock tick, in the same frames.
+    EXPECT_EQ(lines_of(headless.err), lines_of(live_trace)) << recorded;
+    Game windowed(display, NUMBREL_PROGRAM, {"--seed", seed, "--script", replay}, folder("window"));
+    EXPECT_EQ(windowed.wait_for_exit(120), 0) << windowed.err();
+    const std::vector<std::string> dumps = lines_of(headless.out);
+    EXPECT_EQ(lines_of(windowed.out()), dumps);
+    return dumps;
+  }
+};
 
 TEST_F(ReplayTest, AWindowGameReplaysFromItsRecording) {
   VirtualDisplay display;
@@ -59,22 +81,9 @@ TEST_F(ReplayTest, AWindowGameReplaysFromItsRecording) {
   }
   const std::string recorded = read_text(recording);
   ASSERT_NE(recorded.find("press 235 325"), std::string::npos) << recorded;
-  const std::string seed = recorded_seed(recorded);
-  EXPECT_EQ(seed, "4242");
-
-  const std::string replay = scratch_ + "/replay.script";
-  std::ofstream(replay) << with_dumps(recorded);
-  const HeadlessRun headless =
-      run_headless(scratch_, {"--headless", "--verbose", "--seed", seed, "--script", replay});
-  ASSERT_EQ(headless.status, 0) << headless.err;
-  // Every chip pressed, every capture, every clock tick, in the same frames.
+  EXPECT_EQ(recorded_seed(recorded), "4242");
+  const std::vector<std::string> dumps = expect_replays(display, recorded, live_trace);
   EXPECT_NE(live_trace.find(" pressed on 3,6"), std::string::npos) << live_trace;
-  EXPECT_EQ(lines_of(headless.err), lines_of(live_trace));
-
-  Game windowed(display, NUMBREL_PROGRAM, {"--seed", seed, "--script", replay}, folder("window"));
-  ASSERT_EQ(windowed.wait_for_exit(120), 0) << windowed.err();
-  const std::vector<std::string> dumps = lines_of(headless.out);
-  EXPECT_EQ(lines_of(windowed.out()), dumps);
 
   ASSERT_GT(dumps.size(), 10u);
   const nlohmann::json last = nlohmann::json::parse(dumps.back());
@@ -85,6 +94,51 @@ TEST_F(ReplayTest, AWindowGameReplaysFromItsRecording) {
     if (e["type"] == "blue_chip" || e["type"] == "red_chip")
       chips_moved += (e["x"] == 285 && e["y"] == 275) + (e["x"] == 235 && e["y"] == 225);
   EXPECT_EQ(chips_moved, 2) << "both moves were replayed:\n" << recorded;
+}
+
+// At 1001 x 601 a window pixel is 0.8 of a logical one and falls between whole logical pixels.
+// The chip on (4,3) is chosen; a click on the last pixel before its light's left edge (logical
+// 260) misses it, the click on the next pixel plays the move: the replay does the same.
+TEST_F(ReplayTest, AGameInAWindowScaledByAFractionReplaysClicksOnBothSidesOfAnEdge) {
+  VirtualDisplay display;
+  const std::string recording = scratch_ + "/scaled.script";
+  std::string live_trace;
+  const double scale = 1001 / 800.0;
+  const int before_edge = static_cast<int>(std::ceil(260 * scale)) - 1;
+  ASSERT_GE(before_edge / scale, 259.5) << "a pixel that rounds onto the light";
+  {
+    Game live(display, NUMBREL_PROGRAM, {"--record", recording, "--seed", "77", "--verbose"},
+              folder("scaled"));
+    ASSERT_TRUE(live.wait_for_window());
+    live.wait_for_home();
+    live.resize(1001, 601);
+    live.click_through(400, 440);  // play
+    live.click_through(590, 130);  // two players
+    live.click_through(400, 330);  // the options
+    const Capture options = live.capture();
+    live.key("Return");  // start
+    live.wait_for_change(options);
+    const Capture board = live.capture();
+    live.click(235, 325);  // player 1's chip on (4,3)
+    live.wait_for_change(board);
+    const int light_y = static_cast<int>(std::lround(275 * scale));
+    live.click_pixel(before_edge, light_y);
+    sleep_for(0.5);
+    const Capture chosen = live.capture();
+    live.click_pixel(before_edge + 1, light_y);
+    live.wait_for_change(chosen);
+    sleep_for(1.5);
+    EXPECT_EQ(live.stop(), 0) << live.err();
+    live_trace = live.err();
+  }
+  const std::string recorded = read_text(recording);
+  const std::vector<std::string> dumps = expect_replays(display, recorded, live_trace);
+  ASSERT_FALSE(dumps.empty());
+  const nlohmann::json last = nlohmann::json::parse(dumps.back());
+  int on_the_light = 0;
+  for (const nlohmann::json& e : last["entities"])
+    on_the_light += e["type"] == "blue_chip" && e["x"] == 285 && e["y"] == 275;
+  EXPECT_EQ(on_the_light, 1) << recorded << live_trace;
 }
 
 }  // namespace

@@ -211,7 +211,20 @@ void Game::flush_and_pause(int milliseconds) {
   sleep_for(milliseconds / 1000.0);
 }
 
-void Game::move(int x, int y) {
+void Game::resize(int width, int height) {
+  const Capture before = capture();
+  // At the screen's corner, so the whole window stays on it to be captured.
+  XMoveResizeWindow(x_->display, x_->window, 0, 0, unsigned(width), unsigned(height));
+  scale_ = std::min(width / 800.0, height / 480.0);
+  offset_x_ = std::floor((width - 800 * scale_) / 2);
+  offset_y_ = std::floor((height - 480 * scale_) / 2);
+  wait_for_change(before, 5);
+}
+
+int Game::pixel_x(int x) const { return static_cast<int>(std::lround(offset_x_ + x * scale_)); }
+int Game::pixel_y(int y) const { return static_cast<int>(std::lround(offset_y_ + y * scale_)); }
+
+void Game::move_to_pixel(int x, int y) {
   int root_x = 0, root_y = 0;
   Window child = 0;
   XTranslateCoordinates(x_->display, x_->window, DefaultRootWindow(x_->display), x, y, &root_x,
@@ -220,16 +233,27 @@ void Game::move(int x, int y) {
   flush_and_pause(30);
 }
 
+void Game::move(int x, int y) { move_to_pixel(pixel_x(x), pixel_y(y)); }
+
+void Game::button(bool down) {
+  XTestFakeButtonEvent(x_->display, Button1, down ? True : False, CurrentTime);
+  flush_and_pause(60);
+}
+
 void Game::press(int x, int y) {
   move(x, y);
-  XTestFakeButtonEvent(x_->display, Button1, True, CurrentTime);
-  flush_and_pause(60);
+  button(true);
 }
 
 void Game::release(int x, int y) {
   move(x, y);
-  XTestFakeButtonEvent(x_->display, Button1, False, CurrentTime);
-  flush_and_pause(60);
+  button(false);
+}
+
+void Game::click_pixel(int x, int y) {
+  move_to_pixel(x, y);
+  button(true);
+  button(false);
 }
 
 void Game::click(int x, int y) {

@@ -51,10 +51,15 @@ class Game {
   bool wait_for_window(double seconds = 20);
   // Waits until the start-up screen has given way to the home screen and that holds still.
   void wait_for_home(double seconds = 10);
-  // Pointer events at logical (x, y); the window is at its logical size of 800 x 480.
+  // Resizes the window as a player dragging its edges would, and waits until it shows the
+  // change; pointer events then land where the game draws their logical point.
+  void resize(int width, int height);
+  // Pointer events at logical (x, y), as near as a window pixel comes.
   void move(int x, int y);
   void press(int x, int y);
   void release(int x, int y);
+  // A press and a release on one pixel of the window, exactly.
+  void click_pixel(int x, int y);
   void click(int x, int y);  // press, a few frames, release, a few frames
   // Clicks a button that changes the screen, and waits until the window shows the change and
   // then holds still (or goes on moving for `seconds`): however slow the frames come, the next
@@ -73,10 +78,16 @@ class Game {
 
  private:
   void flush_and_pause(int milliseconds);
+  void move_to_pixel(int x, int y);
+  void button(bool down);
+  int pixel_x(int x) const;
+  int pixel_y(int y) const;
   struct X;
   X* x_ = nullptr;
   pid_t pid_ = -1;
   std::string out_path_, err_path_;
+  // The logical screen in the window: fitted and centred, as the game fits it.
+  double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
 };
 
 void sleep_for(double seconds);
