@@ -1,4 +1,5 @@
 // numbrel: the numbered game and classic dama, in a window or driven by a script.
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -42,6 +43,9 @@ int run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Output into a pipe whose reader has gone then fails as any other write does, and is
+  // reported, instead of ending the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   // The standard streams then report read and write errors instead of hiding them.
   std::ios::sync_with_stdio(false);
   std::string error;

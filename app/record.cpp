@@ -1,11 +1,34 @@
 #include "app/record.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <iterator>
 
 namespace app {
 
+namespace {
+
+// Opening a pipe nobody reads would wait for a reader, before the window is even up.
+bool pipe_without_reader(const std::string& path) {
+  struct stat about {};
+  if (stat(path.c_str(), &about) != 0 || !S_ISFIFO(about.st_mode)) return false;
+  const int probe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (probe < 0) return errno == ENXIO;
+  ::close(probe);
+  return false;
+}
+
+}  // namespace
+
 bool Recorder::open(const std::string& path, std::uint64_t seed) {
+  if (pipe_without_reader(path)) {
+    why_ = "nobody reads the pipe";
+    return false;
+  }
   out_.open(path);
   if (!out_) return false;
   out_ << "# Recorded play. Replay it with: numbrel --seed " << seed << " --script " << path

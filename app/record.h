@@ -17,6 +17,8 @@ class Recorder {
   // Called just before each frame runs, with the input queued for it (clicks and keys alike).
   bool frame(const std::vector<engine::World::InputEvent>& input);
   bool finish();
+  // Why it cannot write, where more can be said than that it cannot.
+  const std::string& why() const { return why_; }
 
  private:
   void write(const char* command, double x, double y);
@@ -24,6 +26,7 @@ class Recorder {
   std::ofstream out_;
   long frames_since_event_ = 0;
   bool held_ = false;
+  std::string why_;
 };
 
 }  // namespace app

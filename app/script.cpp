@@ -197,9 +197,9 @@ ScriptRunner::Outcome ScriptRunner::screenshot_command(std::string_view args, st
   if (args.find('\0') != std::string_view::npos)
     return fail(error, "a file name cannot hold a NUL byte: " + excerpt(args));
   std::string why;
-  if (!screenshot_(std::string(args), why))
-    return fail(error, "cannot write " + excerpt(args) + ": " + why);
-  return Outcome::go_on;
+  if (screenshot_(std::string(args), why)) return Outcome::go_on;
+  error = "cannot write " + excerpt(args) + ": " + why;
+  return Outcome::failed;
 }
 
 ScriptRunner::Outcome ScriptRunner::quit_command(std::string_view args, std::string& error) {

@@ -76,7 +76,8 @@ class Session {
   }
 
   int fail_recording() {
-    io_.err << "numbrel: cannot write '" << *options_.record << "'\n";
+    io_.err << "numbrel: cannot write '" << *options_.record << "'"
+            << (recorder_.why().empty() ? "" : ": " + recorder_.why()) << '\n';
     return 1;
   }
 

@@ -43,6 +43,10 @@ constexpr Range kScreenY{0, engine::kScreenHeight};
 // dividing 27720 (every number up to 12), so a score's denominator stays below 2.8e10 and its
 // numerator below 2.8e18.
 constexpr std::int64_t kScoreBound = 100'000'000;
+
+// The move log's parts the game writes are a dozen bytes at most ("-Move[8,8]"); with room to
+// spare, a line of all three still fits the sidebar's text and cairo's largest picture.
+constexpr std::size_t kMaxTextBytes = 64;
 constexpr std::int64_t kLargestDenominator = 1'000'000;
 
 // A man's or a crowned chip's picture of either player's chip sets.
@@ -283,6 +287,7 @@ bool Globals::set(const engine::World& world, std::string_view name, std::string
           } else if constexpr (std::is_same_v<T, Fraction>) {
             return parse_fraction(value, target);
           } else if constexpr (std::is_same_v<T, std::string>) {
+            if (value.size() > kMaxTextBytes) return false;
             if (!engine::is_utf8(value)) return false;  // the dump is JSON, which must be
             target = std::string(value);
             return true;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/types.h"
+#include "platform/png_file.h"
 
 namespace platform {
 namespace {
@@ -27,6 +28,11 @@ void paint_image(cairo_t* cr, const Image& image, double left, double top, doubl
                  engine::Rgb tint) {
   if (image.empty()) return;
   cairo_surface_t* s = wrap(image);
+  // Wider or taller than cairo draws: as a source it would put the context in error and leak.
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return;
+  }
   if (tint == 0xFFFFFF) {
     cairo_set_source_surface(cr, s, left, top);
     cairo_paint_with_alpha(cr, alpha);
@@ -79,13 +85,9 @@ bool Compositor::write_png(const engine::Canvas& canvas, const std::string& path
     }
   }
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  const bool written = write_png_file(surface, path, error);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(status);
-    return false;
-  }
-  return true;
+  return written;
 }
 
 }  // namespace platform

@@ -65,6 +65,20 @@ check_run "help to a full disk" 1 "numbrel: cannot write to standard output" \
 check_run "a recording on a full disk" 1 "numbrel: cannot write '/dev/full'" \
   "${no_display[@]}" "$numbrel" --record /dev/full
 
+# Pipes: a reader that has gone, or none at all, is output that cannot be written, reported at
+# once, neither an end without a word nor a wait for ever.
+mkfifo "$scratch/fifo"
+check_run "dumps into a pipe whose reader has gone" 1 "script:2: cannot write the dump" \
+  bash -c "(sleep 1; printf 'wait 1\ndump\n') | '$numbrel' --headless --script - | true
+           exit \${PIPESTATUS[1]}"
+check_run "a recording into a pipe nobody reads" 1 \
+  "numbrel: cannot write '$scratch/fifo': nobody reads the pipe" \
+  "${no_display[@]}" timeout 10 "$numbrel" --record "$scratch/fifo"
+check_run "a recording into a pipe whose reader has gone" 1 \
+  "numbrel: cannot write '/dev/fd/4': nobody reads the pipe" \
+  bash -c "exec 3<> '$scratch/fifo' 4> '$scratch/fifo' 3<&-
+           exec ${no_display[*]} timeout 10 '$numbrel' --record /dev/fd/4"
+
 # In a window, a script stopped by a signal is not a finished one.
 if command -v xvfb-run > /dev/null; then
   # The signal is sent once the window is up (the first dump is out).

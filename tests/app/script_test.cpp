@@ -1,9 +1,14 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -63,7 +68,6 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
       {"set str_to \xe2\x82", "cannot set 'str_to'"},       // cut short
       {"dump now", "dump takes nothing"},
       {"screenshot", "screenshot needs a file name"},
-      {"screenshot /no/such/folder/x.png", "cannot write '/no/such/folder/x.png'"},
   };
   for (const Case& c : cases) {
     const auto result =
@@ -364,6 +368,19 @@ TEST_F(SetOn, PictureGlobalsTakeOnlyPicturesTheyCanDraw) {
   });
 }
 
+// A text global holds what the sidebar and cairo can draw: a move log line with room to spare.
+TEST_F(SetOn, TextGlobalsTakeOnlyWhatCanBeDrawn) {
+  enter("rm_home");
+  const std::string longest(64, 'W'), e_acute = "\xc3\xa9";
+  expect_sets({
+      {"str_name", longest.c_str(), true},
+      {"str_name", (longest + "W").c_str(), false},
+      {"str_from", std::string(5000, 'W').c_str(), false},
+      {"str_to", (std::string(62, 'a') + e_acute).c_str(), true},  // 64 bytes
+      {"str_to", (std::string(63, 'a') + e_acute).c_str(), false},
+  });
+}
+
 // A turn clock set to 0 would count on below it and never run out.
 TEST_F(SetOn, ClockGlobalsTakeOnlyTimesThatCanRunOut) {
   enter("rm_home");
@@ -424,6 +441,67 @@ TEST(ScriptTest, ScreenshotWritesAnImageOfTheLogicalScreen) {
   };
   EXPECT_EQ(be32(16), 800);
   EXPECT_EQ(be32(20), 480);
+}
+
+// A screenshot goes whole into a regular file, a new name or /dev/null, or nowhere: anything
+// else is refused at once with its reason and status 1, and nothing is left half written.
+TEST(ScriptTest, ScreenshotsGoOnlyWhereTheyCanBeWrittenWhole) {
+  const std::string folder = testing::TempDir() + "numbrel_shots";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string fifo = folder + "/fifo", old = folder + "/old.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(old) << "an older picture";
+  const struct {
+    std::string path;
+    int status;
+    std::string says;
+  } cases[] = {
+      {folder + "/new.png", 0, ""},
+      {old, 0, ""},
+      {"/dev/null", 0, ""},
+      {folder, 1, "it is a folder"},
+      {fifo, 1, "it is not a regular file"},
+      {"/dev/full", 1, "it is not a regular file"},
+      {folder + "/" + std::string(300, 'x') + ".png", 1, "File name too long"},
+      {folder + "/none/x.png", 1, "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const auto result = run_script_text("wait 1\nscreenshot " + c.path + "\n");
+    EXPECT_EQ(result.status, c.status) << c.path;
+    if (c.status != 0) {
+      EXPECT_TRUE(result.errors.starts_with("script:2: cannot write '") &&
+                  result.errors.ends_with(": " + c.says + "\n"))
+          << result.errors;
+    }
+  }
+  std::ifstream png(old, std::ios::binary);
+  char signature[4] = {};
+  png.read(signature, 4);
+  EXPECT_EQ(std::string(signature, 4), "\x89PNG");
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"fifo", "new.png", "old.png"}));
+}
+
+// A disk that fills up midway leaves neither a truncated picture nor a temporary file.
+TEST(ScriptTest, AScreenshotOnAFullDiskLeavesNothingBehind) {
+  const std::string folder = testing::TempDir() + "numbrel_full";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;  // a frame's PNG is far larger
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto result = run_script_text("wait 1\nscreenshot " + folder + "/shot.png\n");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.errors.ends_with(": File too large\n")) << result.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(OptionsTest, CommandLines) {
