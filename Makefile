@@ -7,8 +7,9 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 SOAK_FRAMES ?= 10000000
 SOAK_SEED ?= $(shell date +%s)
+ARENA ?= expert hard
 
-.PHONY: setup configure build play test bench format install deb fuzz soak
+.PHONY: setup configure build play test bench arena format install deb fuzz soak
 
 setup:
 	scripts/setup
@@ -29,6 +30,10 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target bench
+
+arena: configure
+	cmake --build $(BUILD) --target arena
+	$(BUILD)/tools/arena/arena $(ARENA)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -34,7 +34,8 @@ constexpr Range kClockPart{0, 59};
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kHandle{-1, 1'000};  // particle systems and kinds; -1 is none
 constexpr Range kPictureId{0, 1'000};
-constexpr Range kDifficulty{0, 3};  // 0 until one is chosen
+constexpr Range kDifficulty{0, 4};  // 0 until one is chosen
+constexpr Range kDamaLevel{0, 1};
 constexpr Range kScreenX{0, engine::kScreenWidth};
 constexpr Range kScreenY{0, engine::kScreenHeight};
 
@@ -131,6 +132,7 @@ const Field kFields[] = {
     {"minute", &Globals::minute, kClockPart},
     {"second", &Globals::second, kClockPart},
     {"difficulty", &Globals::difficulty, kDifficulty},
+    {"dama_level", &Globals::dama_level, kDamaLevel},
     {"eat", &Globals::capturing, kFlag},
     {"multiple_eating_id", &Globals::bot_capturing_chip, {}, nullptr, &EntityKinds::computer_chips},
     {"timer", &Globals::turn_time, kTurnTime},

@@ -47,7 +47,8 @@ struct Globals final : engine::GlobalStore {
   int minute = 0, second = 0;
 
   // Numbered match against the computer.
-  int difficulty = 0;  // 1 easy, 2 medium, 3 hard
+  int difficulty = 0;  // 1 easy, 2 medium, 3 hard, 4 expert
+  int dama_level = 0;  // the classic computer: 0 the built-in one, 1 expert
   // 1 while the step under way is a capture: the computer's chosen move, or in a lesson the
   // learner's.
   int capturing = 0;

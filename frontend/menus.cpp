@@ -41,6 +41,12 @@ void standard_layout(engine::World& world) {
   g.chip_mode = 1;
 }
 
+// The classic computer against which the colour choice leads: the built-in one or the expert.
+template <int level>
+void choose_dama_level(engine::World& world) {
+  common::globals(world).dama_level = level;
+}
+
 const ButtonDef kMenuScreenButtons[] = {
     {kHomePlay, nullptr, "rm_menu"},
     {kMultiPlayer, nullptr, "rm_multi_choice"},
@@ -51,7 +57,8 @@ const ButtonDef kMenuScreenButtons[] = {
     {kCustomize, nullptr, "rm_customize"},
     {kClassicDamaMulti, nullptr, "rm_dama_game_chips_choice_multi"},
     {kBackDamaMulti, nullptr, "rm_multi_choice"},
-    {kClassicDamaSingle, nullptr, "rm_dama_game_chips_choice_single"},
+    {kClassicDamaSingle, choose_dama_level<0>, "rm_dama_game_chips_choice_single"},
+    {kClassicDamaExpert, choose_dama_level<1>, "rm_dama_game_chips_choice_single"},
     {kBackDamaSingle, nullptr, "rm_difficulty"},
 };
 

@@ -56,10 +56,14 @@ const engine::ScreenDef kScreens[] = {
     {"rm_difficulty",
      "bg_difficulty",
      "",
-     {{kEasy, 220, 270},
-      {kMedium, kMidX, 270},
-      {kHard, 580, 270},
-      {kClassicDamaSingle, kMidX, 400},
+     // Below the menu's One player, and clear of the next screens' buttons: the match's pause
+     // top right, the colour panels above the classic row and their way back.
+     {{kEasy, 145, 270},
+      {kMedium, 315, 270},
+      {kHard, 485, 270},
+      {kExpert, 655, 270},
+      {kClassicDamaSingle, 280, 400},
+      {kClassicDamaExpert, 520, 400},
       {kBack, 40, 40}}},
     {"rm_settings",
      "bg_settings",

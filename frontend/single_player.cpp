@@ -22,6 +22,7 @@ const ButtonDef kButtons[] = {
     {kEasy, choose_difficulty<1>, "rm_game2", kDifficultyGrowth},
     {kMedium, choose_difficulty<2>, "rm_game2", kDifficultyGrowth},
     {kHard, choose_difficulty<3>, "rm_game2", kDifficultyGrowth},
+    {kExpert, choose_difficulty<4>, "rm_game2", kDifficultyGrowth},
 };
 
 }  // namespace

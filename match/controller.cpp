@@ -152,6 +152,7 @@ void Controller::remove_all_lights() {
 void Controller::pass_turn(const board::Side& next) {
   remove_all_lights();
   remove_banners();  // one an end-turn press put up, if the answer came quickly
+  if (opponent::BotControl* bot = thinking_computer(next)) bot->start_thinking();
   if (kind_->turn_passes == TurnPasses::after_banner)
     about_to_move_ = &next;
   else
@@ -200,8 +201,18 @@ void Controller::end_banner() {
   remove_banners();
   const opponent::OpponentKind* computer = kind_->opponent;
   if (!computer || g.turn != computer->side->turn) return;
-  if (engine::Entity* bot = w.first(computer->type))
+  if (opponent::BotControl* bot = thinking_computer(*computer->side)) {
+    bot->start_thinking();
     bot->set_timer(opponent::kFirstChoiceTimer, computer->first_choice_delay);
+  }
+}
+
+// The computer's opponent entity when `next` is its side. The computer that looks ahead starts
+// as soon as the turn is decided to be its, so its search runs while the banner stands.
+opponent::BotControl* Controller::thinking_computer(const board::Side& next) {
+  const opponent::OpponentKind* computer = kind_->opponent;
+  if (!computer || &next != computer->side) return nullptr;
+  return static_cast<opponent::BotControl*>(world().first(computer->type));
 }
 
 void Controller::show_end_turn() {

@@ -4,6 +4,7 @@
 #include "board/match_hooks.h"
 #include "engine/world.h"
 #include "match/kind.h"
+#include "opponent/bot_control.h"
 
 namespace match {
 
@@ -79,6 +80,7 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void show_banner(int side_index);
   void show_end_turn();
   void restart_turn_clock();
+  opponent::BotControl* thinking_computer(const board::Side& next);
 
   const MatchKind* kind_;
   board::Position position_;

@@ -119,10 +119,17 @@ void remove_question(engine::World& world) {
 // With the controller frozen every clock stops. Nothing pauses a match that is stopped already:
 // in the frame a match is decided its result is due, and must not be held behind a pause menu
 // whose surrender would override it.
+// The computer's opponent entity, where the match has one.
+opponent::BotControl* computer_of(engine::World& world, const MatchKind& match) {
+  if (!match.opponent) return nullptr;
+  return static_cast<opponent::BotControl*>(world.first(match.opponent->type));
+}
+
 template <const DialogKind& kind>
 void pause(engine::World& world) {
   if (common::globals(world).paused != 0) return;
   common::globals(world).paused = 1;
+  if (opponent::BotControl* computer = computer_of(world, *kind.match)) computer->pause_thinking();
   for (engine::TypeName type : kind.match->frozen) world.deactivate(type);
   world.create(kWhite, kMidX, kMidY);
   place_pause_menu<kind>(world);
@@ -134,6 +141,7 @@ void resume(engine::World& world) {
   world.destroy_all(kWhite);
   remove_pause_menu<kind>(world);
   common::globals(world).paused = 0;
+  if (opponent::BotControl* computer = computer_of(world, *kind.match)) computer->resume_thinking();
 }
 
 template <const DialogKind& kind>

@@ -1,9 +1,12 @@
 #include "opponent/bot_control.h"
 
+#include <limits>
+
 #include "board/board.h"
 #include "board/chip.h"
 #include "board/light.h"
 #include "common/globals.h"
+#include "opponent/seen_position.h"
 
 namespace opponent {
 namespace {
@@ -43,7 +46,40 @@ engine::Entity* light_on(const engine::World& world, const OpponentKind& kind, i
   return nullptr;
 }
 
+engine::Entity* chip_on(const std::vector<engine::Entity*>& chips, board::SquareIndex square) {
+  for (engine::Entity* e : chips) {
+    const auto& chip = static_cast<const board::Chip&>(*e);
+    if (board::square_at(chip.x_id, chip.y_id) == square) return e;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+bool BotControl::looks_ahead() const {
+  return kind_->looks_ahead && kind_->looks_ahead(common::globals(world()));
+}
+
+void BotControl::start_thinking() {
+  if (!looks_ahead() || thinker_.started()) return;
+  engine::World& w = world();
+  thinking_on_ = seen_position(w, kind_->game, *kind_->player, *kind_->side, kind_->signs);
+  seed_ = static_cast<std::uint64_t>(w.random().range(0, std::numeric_limits<int>::max()));
+  paused_while_thinking_ = false;
+  thinker_.start(thinking_on_, seed_, expert_limits());
+}
+
+void BotControl::pause_thinking() {
+  if (!thinker_.started()) return;
+  thinker_.cancel();
+  paused_while_thinking_ = true;
+}
+
+void BotControl::resume_thinking() {
+  if (!paused_while_thinking_) return;
+  paused_while_thinking_ = false;
+  thinker_.start(thinking_on_, seed_, expert_limits());
+}
 
 void BotControl::on_timer(int index) {
   if (index == kFirstChoiceTimer) first_choice();
@@ -55,9 +91,10 @@ void BotControl::first_choice() {
   common::Globals& g = common::globals(w);
   const std::vector<engine::Entity*> chips = w.list(kind_->side->chip_type);
   // Once the match is over its chips are frozen: nothing is left to play.
-  if (chips.empty()) return;
+  if (chips.empty()) return thinker_.cancel();
   w.random().reseed_from_clock();
   g.capturing = 1;
+  if (looks_ahead()) return first_planned_choice(chips);
   const std::optional<TurnMove> choice =
       kind_->turn_choice(position_of(w, *kind_, chips), g, w.random());
   w.play_sound("snd_button");
@@ -66,6 +103,35 @@ void BotControl::first_choice() {
   g.capturing = choice->move.capture ? 1 : 0;
   if (engine::Entity* light = light_on(w, *kind_, choice->move.column, choice->move.row))
     light->set_timer(0, kind_->show_frames);
+}
+
+// A turn that did not pass through the hand-over (the player ended a series) starts its search
+// here, and this frame waits for it.
+void BotControl::first_planned_choice(const std::vector<engine::Entity*>& chips) {
+  engine::World& w = world();
+  start_thinking();
+  plan_ = thinker_.take().turn;
+  w.play_sound("snd_button");
+  if (plan_.empty()) return;
+  engine::Entity* chip = chip_on(chips, plan_.front().from);
+  if (!chip) return plan_.clear();
+  kind_->select(*chip);
+  common::globals(w).capturing = plan_.front().is_capture() ? 1 : 0;
+  std::vector<engine::Entity*> lights = w.list(kind_->side->light_type);
+  for (engine::Entity* e : w.list(kind_->side->capture_light_type)) lights.push_back(e);
+  if (engine::Entity* light = next_planned(lights)) light->set_timer(0, kind_->show_frames);
+}
+
+engine::Entity* BotControl::next_planned(const std::vector<engine::Entity*>& lights) {
+  if (plan_.empty()) return nullptr;
+  const board::Move step = plan_.front();
+  plan_.erase(plan_.begin());
+  for (engine::Entity* e : lights) {
+    const auto& light = static_cast<const board::Light&>(*e);
+    if (board::square_at(light.x_id, light.y_id) == step.to) return e;
+  }
+  plan_.clear();
+  return nullptr;
 }
 
 // Among the capture lights its capture made from the landing square, as they stand: a chip
@@ -78,6 +144,12 @@ void BotControl::continuation_choice() {
   if (engine::Entity* chip = w.get(g.bot_capturing_chip);
       chip && chip->type() == w.type_id(kind_->side->chip_type) && kind_->record_mover)
     kind_->record_mover(*chip);
+  if (looks_ahead()) {
+    engine::Entity* light = next_planned(captures);
+    if (!light) return;
+    w.play_sound("snd_button");
+    return light->set_timer(0, kind_->show_frames);
+  }
   ChipMoves moves;
   for (const engine::Entity* e : captures) {
     const auto& light = static_cast<const board::Light&>(*e);

@@ -8,6 +8,9 @@
 
 namespace opponent {
 
+// `global.dama_level` of the classic computer that looks ahead; 0 is the built-in one.
+inline constexpr int kDamaExpertLevel = 1;
+
 // The classic computer's move: the first chip in list order that can capture makes the first
 // capture its generators find; otherwise a chip in a random order makes one of its plain moves,
 // drawn uniformly. Nothing else is weighed.

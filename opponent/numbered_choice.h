@@ -27,10 +27,13 @@ struct Difficulty {
   SignPreference preference;
 };
 
+// Expert plays the fixed board; its moves come from its search, not from a sign.
+inline constexpr int kExpertLevel = 4;
 inline constexpr Difficulty kDifficulties[] = {
-    {1, false, kDivideThenMinus},  // easy
-    {2, false, kTimesThenPlus},    // medium
-    {3, true, kTimesThenPlus},     // hard
+    {1, false, kDivideThenMinus},           // easy
+    {2, false, kTimesThenPlus},             // medium
+    {3, true, kTimesThenPlus},              // hard
+    {kExpertLevel, false, kTimesThenPlus},  // expert
 };
 
 // The row of a level; any level without one plays as medium.

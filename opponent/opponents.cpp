@@ -26,13 +26,18 @@ void select_classic(engine::Entity& chip) {
   static_cast<classic::ClassicChip&>(chip).show_moves(board::Situation::selection);
 }
 
+bool numbered_expert(const common::Globals& g) { return g.difficulty == kExpertLevel; }
+bool classic_expert(const common::Globals& g) { return g.dama_level == kDamaExpertLevel; }
+
 }  // namespace
 
 // The thinking cue stands where the end-turn button would stand on the computer's side; the
 // computer never has one.
 const OpponentKind kNumberedOpponent{
     .type = kBotControl,
+    .game = board::Game::numbered,
     .side = &kComputer,
+    .player = &kPlayer,
     .signs = kOperatorBot,
     .first_choice_delay = 90,
     .show_frames = 90,
@@ -42,11 +47,14 @@ const OpponentKind kNumberedOpponent{
     .record_mover = record_numbered,
     .thinking_x = 736,
     .thinking_y = 385,
+    .looks_ahead = numbered_expert,
 };
 
 const OpponentKind kClassicOpponent{
     .type = kBotDamaControl,
+    .game = board::Game::classic,
     .side = &kDamaComputer,
+    .player = &kDamaPlayer,
     .signs = std::nullopt,
     .first_choice_delay = 30,
     .show_frames = 60,
@@ -56,6 +64,7 @@ const OpponentKind kClassicOpponent{
     .record_mover = nullptr,
     .thinking_x = 703,
     .thinking_y = 165,
+    .looks_ahead = classic_expert,
 };
 
 }  // namespace opponent

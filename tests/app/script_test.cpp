@@ -48,6 +48,8 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
       {"set minute 60", "cannot set 'minute'"},
       {"set second -1", "cannot set 'second'"},
       {"set turn 2", "cannot set 'turn'"},
+      {"set difficulty 5", "cannot set 'difficulty'"},
+      {"set dama_level 2", "cannot set 'dama_level'"},
       {"set chip -1", "cannot set 'chip'"},
       {"set grid 1", "cannot set 'grid'"},
       {"set blue_history x", "cannot set 'blue_history'"},

@@ -2,6 +2,7 @@
 
 #include "common/table_button.h"
 #include "numbered/setup.h"
+#include "opponent/numbered_choice.h"
 #include "tests/opponent/fixture.h"
 
 namespace {
@@ -51,20 +52,22 @@ TEST_F(SinglePlayerMatch, OnlyTheCaptureOfTheLastChipWhileAheadEntersTheTopFive)
       {20, 30, list, list, match::kDraw},
       {10, 30, list, list, match::kComputerWins},
   };
-  for (const TopFiveCase& c : cases) {
-    enter_single_player();
-    clear_chips();
-    player({4, 3}, 7);
-    computer({3, 4}, 3);
-    g().p2_chips_lost = 11;
-    g().p1_score = c.before;
-    g().p2_score = c.computer;
-    set_top_five(c.list);
-    play({4, 3}, {2, 5});
-    run(3);
-    EXPECT_EQ(result_frame(), c.result);
-    EXPECT_EQ(top_five(), c.after);
-  }
+  // Against Expert as at the built-in levels.
+  for (const int level : {1, opponent::kExpertLevel})
+    for (const TopFiveCase& c : cases) {
+      enter_single_player(level);
+      clear_chips();
+      player({4, 3}, 7);
+      computer({3, 4}, 3);
+      g().p2_chips_lost = 11;
+      g().p1_score = c.before;
+      g().p2_score = c.computer;
+      set_top_five(c.list);
+      play({4, 3}, {2, 5});
+      run(3);
+      EXPECT_EQ(result_frame(), c.result) << "level " << level;
+      EXPECT_EQ(top_five(), c.after) << "level " << level;
+    }
 }
 
 TEST_F(SinglePlayerMatch, ThePlayersTurnClockRunningOutLosesAndPlayAgainStartsWithAFullOne) {

@@ -154,7 +154,7 @@ TEST_F(MatchTest, AgainstTheComputerToTheEndOfTheTurnClock) {
   launch();
   game_->click_through(400, 440);  // play
   game_->click_through(210, 130);  // one player
-  game_->click_through(220, 270);  // easy
+  game_->click_through(145, 270);  // easy
   sleep_for(0.6);
   const Capture board = shot(name_ + "-board");
   expect_board(board);
