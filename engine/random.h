@@ -13,9 +13,9 @@ class Random {
   void seed(std::uint64_t seed) { engine_.seed(seed); }
   void reseed_from_clock();
 
-  // Uniform whole number in [low, high].
+  // Uniform whole number in [low, high] and uniform real in [low, high). Both map the draws
+  // themselves, so a seed gives the same game with every standard library.
   int range(int low, int high);
-  // Uniform real in [low, high).
   double real(double low, double high);
 
  private:
