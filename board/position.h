@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/chips.h"
 #include "engine/number.h"
 
 namespace board {
@@ -32,8 +33,7 @@ constexpr int row_of(SquareIndex s) { return s / 8 + 1; }
 
 inline constexpr int kMaxChips = 32;  // one on every playable square
 inline constexpr std::uint8_t kNoChip = 0xFF;
-// A side that has taken this many chips has taken the other side's last.
-inline constexpr int kChipsPerSide = 12;
+using common::kChipsPerSide;
 
 struct ChipState {
   SquareIndex square = kNoSquare;  // kNoSquare once captured

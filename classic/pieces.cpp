@@ -3,12 +3,11 @@
 #include "board/board.h"
 #include "classic/movegen.h"
 #include "classic/sides.h"
+#include "common/chips.h"
 #include "common/globals.h"
 
 namespace classic {
 namespace {
-
-constexpr int kLastChip = 12;
 
 board::Outcome win_of(const board::Side& side) {
   return side.code == board::kFirstSide ? board::Outcome::first_side_wins
@@ -74,7 +73,8 @@ void ClassicLight::capture(ClassicChip& mover, board::MatchHooks& match) {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
   w.play_sound(rules_->capture_sound);
-  if (++(g.*rules_->opponent_losses) >= kLastChip) match.end_next_frame(win_of(*rules_));
+  if (++(g.*rules_->opponent_losses) >= common::kChipsPerSide)
+    match.end_next_frame(win_of(*rules_));
   mover.set_timer(0, 1);
   if (engine::Entity* victim = w.get(captured_id)) w.destroy(*victim);
   board::remove_lights(w, *rules_);

@@ -7,6 +7,7 @@
 #include <span>
 #include <variant>
 
+#include "common/chips.h"
 #include "common/theme_pictures.h"
 #include "engine/utf8.h"
 
@@ -27,7 +28,7 @@ constexpr Range kChoiceOfTwo{1, 2};
 constexpr Range kChipSetChoice{1, 3};
 constexpr Range kSign{0, 3};
 constexpr Range kChipNumber{0, 12};
-constexpr Range kChipsTaken{0, 12};
+constexpr Range kChipsTaken{0, kChipsPerSide};
 constexpr Range kTurnTime{5, 60};
 constexpr Range kTurnClock{1, 60};  // a turn runs out on reaching 0, so it cannot go on from there
 constexpr Range kClockPart{0, 59};

@@ -1,5 +1,6 @@
 #include "match/single_player.h"
 
+#include "common/chips.h"
 #include "common/globals.h"
 #include "match/dialogs.h"
 #include "match/results.h"
@@ -12,8 +13,6 @@ namespace match {
 namespace {
 
 using common::Globals;
-
-constexpr int kLastChip = 12;
 
 // The opening buttons fill the clock; the controller leaves it.
 constexpr TurnClock kSinglePlayerClock{&Globals::single_turn_clock, nullptr, kFullTurn};
@@ -84,7 +83,7 @@ void SinglePlayerMatch::on_timer(int index) {
 }
 
 void SinglePlayerMatch::end_next_frame(board::Outcome outcome) {
-  const bool took_the_last_chip = common::globals(world()).p2_chips_lost >= kLastChip;
+  const bool took_the_last_chip = common::globals(world()).p2_chips_lost >= common::kChipsPerSide;
   if (outcome == board::Outcome::first_side_wins && took_the_last_chip)
     set_timer(kTopFiveTimer, 1);
   else

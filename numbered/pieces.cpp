@@ -3,15 +3,11 @@
 #include <string>
 
 #include "board/position.h"
+#include "common/chips.h"
 #include "numbered/cues.h"
 #include "numbered/movegen.h"
 
 namespace numbered {
-namespace {
-
-constexpr int kLastChip = 12;
-
-}  // namespace
 
 std::string square_text(const board::Side& side, int column, int row) {
   const int shift = side.log_origin - 1;
@@ -117,7 +113,7 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
         board::capture_value(g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number);
     g.*rules_->score += amount;
     show_capture_score(w, *rules_, g.capture_sign, amount, g.*rules_->score, x, y);
-    if (++(g.*rules_->opponent_losses) >= kLastChip) decide_end_by_capture(match);
+    if (++(g.*rules_->opponent_losses) >= common::kChipsPerSide) decide_end_by_capture(match);
   } else {
     // Never expected; scoring a chip that is not there would count a loss it did not suffer.
     w.debug("capture: no chip to take on ", x_id, ",", y_id, ", nothing scored");

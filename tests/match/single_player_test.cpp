@@ -165,6 +165,21 @@ TEST_F(SinglePlayerMatch, ThePlayerWinsWhenTheComputerCannotMoveWithoutEnteringT
   EXPECT_EQ(g().score1, 0);
 }
 
+// Eleven chips taken and a win by other means (the match clock, here) is not the capture of the
+// last chip: the top five stays as it was.
+TEST_F(SinglePlayerMatch, AWinWithElevenChipsTakenEntersNoTopFive) {
+  const std::array<Fraction, 5> list{50, 45, 40, 20, 10};
+  enter_single_player();
+  set_top_five(list);
+  g().p2_chips_lost = 11;
+  g().p1_score = 99;
+  g().minute = 0;
+  g().second = 1;
+  run(122);
+  EXPECT_EQ(result_frame(), match::kPlayerWins);
+  EXPECT_EQ(top_five(), list);
+}
+
 TEST_F(SinglePlayerMatch, EasyAndMediumPlayTheFixedBoardAndHardDrawsANewOneEachMatch) {
   auto board = [&] {
     std::vector<int> seen;
