@@ -162,6 +162,29 @@ inline constexpr std::array<CallRecipe, 12> kTwoPlayerRecipes{{
       "check_eat_downright1_dama"}},
 }};
 
+// The recipes with `row` in place of the one for the same situation and chip that runs the same
+// four generators, in another order. A row that reorders no recipe fails the build.
+constexpr std::array<CallRecipe, 12> with_recipe(std::array<CallRecipe, 12> recipes,
+                                                 const CallRecipe& row) {
+  constexpr auto runs_the_same = [](const CallRecipe& a, const CallRecipe& b) {
+    for (std::string_view name : a.routines) {
+      bool found = false;
+      for (std::string_view other : b.routines) found = found || other == name;
+      if (!found) return false;
+    }
+    return true;
+  };
+  int replaced = 0;
+  for (CallRecipe& recipe : recipes)
+    if (recipe.situation == row.situation && recipe.crowned == row.crowned &&
+        runs_the_same(recipe, row)) {
+      recipe = row;
+      ++replaced;
+    }
+  if (replaced != 1) throw std::logic_error("the row reorders no recipe");
+  return recipes;
+}
+
 // The call orders of a numbered board from its recipes: each two-player name stands for the row
 // of `table` at its place. A name that is not a generator's fails the build.
 constexpr std::array<board::CallOrder, 12> numbered_call_orders(

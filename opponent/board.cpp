@@ -10,22 +10,38 @@ namespace {
 
 // In the order of the two-player names.
 constexpr numbered::GeneratorNames kNames{
-    "check_upright_bot",           "check_upleft_bot",
-    "check_downright_bot",         "check_downleft_bot",
-    "check_eat_upright_bot",       "check_eat_upleft_bot",
-    "check_eat_downleft_bot",      "check_eat_downright_bot",
-    "check_downright1_bot",        "check_downleft1_bot",
-    "check_upright1_bot",          "check_upleft1_bot",
-    "check_eat_downright1_bot",    "check_eat_downleft1_bot",
-    "check_eat_upright1_bot",      "check_eat_upleft1_bot",
-    "check_upright_dama_bot",      "check_upleft_dama_bot",
-    "check_downleft_dama_bot",     "check_downright_dama_bot",
-    "check_eat_upright_dama_bot",  "check_eat_upleft_dama_bot",
-    "check_eat_downleft_dama_bot", "check_eat_downright_dama_bot",
-    "check_upright_dama1_bot",     "check_upleft_dama1_bot",
-    "check_downleft_dama1_bot",    "check_downright_dama1_bot",
-    "check_eat_upright_dama1_bot", "check_eat_upleft_dama1_bot",
-    "check_eat_downleft_dama1_bot", "check_eat_downright_dama1_bot",
+    "check_upright_bot",
+    "check_upleft_bot",
+    "check_downright_bot",
+    "check_downleft_bot",
+    "check_eat_upright_bot",
+    "check_eat_upleft_bot",
+    "check_eat_downleft_bot",
+    "check_eat_downright_bot",
+    "check_downright1_bot",
+    "check_downleft1_bot",
+    "check_upright1_bot",
+    "check_upleft1_bot",
+    "check_eat_downright1_bot",
+    "check_eat_downleft1_bot",
+    "check_eat_upright1_bot",
+    "check_eat_upleft1_bot",
+    "check_upright_dama_bot",
+    "check_upleft_dama_bot",
+    "check_downleft_dama_bot",
+    "check_downright_dama_bot",
+    "check_eat_upright_dama_bot",
+    "check_eat_upleft_dama_bot",
+    "check_eat_downleft_dama_bot",
+    "check_eat_downright_dama_bot",
+    "check_upright_dama1_bot",
+    "check_upleft_dama1_bot",
+    "check_downleft_dama1_bot",
+    "check_downright_dama1_bot",
+    "check_eat_upright_dama1_bot",
+    "check_eat_upleft_dama1_bot",
+    "check_eat_downleft_dama1_bot",
+    "check_eat_downright_dama1_bot",
 };
 
 // The computer's crowned chip lands only on the square right behind the chip it jumps.
@@ -34,15 +50,12 @@ constexpr board::GeneratorTable<32> kGenerators =
 
 // As on the two-player board, but for its first choice the computer's crowned chip looks
 // down-right before down-left.
-constexpr std::array<numbered::CallRecipe, 12> kRecipes = [] {
-  std::array<numbered::CallRecipe, 12> recipes = numbered::kTwoPlayerRecipes;
-  for (numbered::CallRecipe& r : recipes)
-    if (r.situation == board::Situation::selection && r.crowned &&
-        r.routines[0] == "check_upright1_dama")
-      r.routines = {"check_upright1_dama", "check_upleft1_dama", "check_downright1_dama",
-                    "check_downleft1_dama"};
-  return recipes;
-}();
+constexpr numbered::CallRecipe kCrownedFirstChoice{
+    board::Situation::selection,
+    true,
+    {"check_upright1_dama", "check_upleft1_dama", "check_downright1_dama", "check_downleft1_dama"}};
+constexpr std::array<numbered::CallRecipe, 12> kRecipes =
+    numbered::with_recipe(numbered::kTwoPlayerRecipes, kCrownedFirstChoice);
 
 constexpr std::array<board::CallOrder, 12> kCallOrders =
     numbered::numbered_call_orders(kGenerators, kRecipes);
