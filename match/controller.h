@@ -2,13 +2,15 @@
 #include <optional>
 
 #include "board/match_hooks.h"
+#include "engine/types.h"
 #include "engine/world.h"
 #include "match/kind.h"
 #include "opponent/bot_control.h"
 
 namespace match {
 
-// The controller's timers.
+// The timers of every controller, those only some kinds run included, in one list so that no
+// two share an index.
 enum ControllerTimer {
   kTick = 0,
   kFirstSideWinsTimer = 1,
@@ -19,7 +21,9 @@ enum ControllerTimer {
   kFirstBannerTimer = 8,
   kSecondBannerTimer = 9,
   kBannerEndTimer = 10,
+  kTopFiveTimer = 11,  // against the computer: enters the winning score, then shows the win
 };
+static_assert(kTopFiveTimer < engine::kTimerCount);
 
 inline constexpr int kOneSecond = 60;  // frames
 inline constexpr int kBannerFrames = 30;

@@ -26,9 +26,6 @@ extern const MatchKind kSinglePlayerNumbered;
 // The pause menu's restart: a new match with a full turn clock.
 extern const common::ButtonDef kRestartButton;
 
-// Its timer that enters the player's winning score in the top five, then shows the win.
-inline constexpr int kTopFiveTimer = 11;
-
 // `game_null_bot`: the numbered match with the computer as the second side. The computer is
 // asked to move when its banner ends; only the player's capture of the computer's last chip
 // while ahead enters the top five.
