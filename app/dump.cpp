@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/fonts.h"
+
 namespace app {
 namespace {
 
@@ -39,7 +41,7 @@ nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
     texts.push_back({{"text", c.text},
                      {"x", number(c.x)},
                      {"y", number(c.y)},
-                     {"font", engine::face(c.font).name},
+                     {"font", common::face(c.font).name},
                      {"color", hex_colour(c.color)}});
   }
   return texts;

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/world.h"
 #include "baked/start_up_art.h"
+#include "common/fonts.h"
 #include "frontend/register.h"
 #include "platform/platform.h"
 
@@ -19,7 +20,7 @@ constexpr int kIconFrame = NUMBREL_ICON_FRAME;
 std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
   if (options.headless) return std::make_unique<platform::HeadlessPlatform>();
   return std::make_unique<platform::SdlPlatform>(
-      kIconPicture, kIconFrame,
+      common::kFonts, kIconPicture, kIconFrame,
       std::vector<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)),
       baked::kStartUpArt);
 }

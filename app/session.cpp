@@ -8,6 +8,7 @@
 
 #include "app/record.h"
 #include "app/script.h"
+#include "common/fonts.h"
 #include "frontend/keys.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
@@ -116,7 +117,7 @@ class Session {
         return 2;
       }
     }
-    platform::Compositor compositor(world_.pictures());
+    platform::Compositor compositor(world_.pictures(), common::kFonts);
     ScriptRunner runner(
         world_, [this] { frame(); },
         [&](const std::string& shot, std::string& error) {

@@ -21,6 +21,7 @@
 #include "baked/start_up_art.h"
 #include "bench/busy_match.h"
 #include "bench/readings.h"
+#include "common/fonts.h"
 #include "frontend/register.h"
 #include "platform/window.h"
 
@@ -50,8 +51,8 @@ struct Bench {
     std::string error;
     std::vector<engine::PictureRef> ahead;
     for (const char* name : frontend::kArtAhead) ahead.push_back(world->picture(name));
-    window = platform::Window::open(world->pictures(), world->canvas(), ahead, baked::kStartUpArt,
-                                    error);
+    window = platform::Window::open(world->pictures(), common::kFonts, world->canvas(), ahead,
+                                    baked::kStartUpArt, error);
     if (!window) {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;

@@ -1,5 +1,6 @@
 #pragma once
-#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -8,26 +9,19 @@ namespace engine {
 // figures too long for their place.
 enum class Font { font0, font1, font2, font3, font5, font6, font7, font0_22, font0_17, font0_13 };
 
+// How a font is drawn: its name, its size in logical pixels and the embedded file it comes from.
 struct FontFace {
   Font font;
   std::string_view name;
   int pixel_size;
-  bool bold;
+  std::string_view file;
 };
 
-inline constexpr std::array<FontFace, 10> kFonts{{
-    {Font::font0, "font0", 28, true},   // match clock, scores, turn clock, counts
-    {Font::font1, "font1", 26, true},   // match options
-    {Font::font2, "font2", 16, false},  // move log
-    {Font::font3, "font3", 26, true},   // result score lines
-    {Font::font5, "font5", 34, true},   // top-five lines
-    {Font::font6, "font6", 30, true},
-    {Font::font7, "font7", 26, true},
-    {Font::font0_22, "font0_22", 22, true},
-    {Font::font0_17, "font0_17", 17, true},
-    {Font::font0_13, "font0_13", 13, true},
-}};
+// Every font's face, in the order of Font; the game's data holds it, the platform draws with it.
+using FontTable = std::span<const FontFace>;
 
-inline const FontFace& face(Font font) { return kFonts[static_cast<size_t>(font)]; }
+inline const FontFace& face(FontTable table, Font font) {
+  return table[static_cast<std::size_t>(font)];
+}
 
 }  // namespace engine

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "board/board.h"
+#include "common/fonts.h"
 #include "common/globals.h"
 #include "common/layout.h"
-#include "engine/fonts.h"
 #include "engine/number.h"
 #include "match/dialogs.h"
 #include "match/results.h"
@@ -63,7 +63,7 @@ engine::Font score_font(const std::string& score) {
   double ems = 0;
   for (char c : score) ems += c >= '0' && c <= '9' ? kFigureWidth : kMarkWidth;
   for (Font font : {Font::font0, Font::font0_22, Font::font0_17})
-    if (ems * engine::face(font).pixel_size <= kPlaceWidth) return font;
+    if (ems * common::face(font).pixel_size <= kPlaceWidth) return font;
   return Font::font0_13;
 }
 
@@ -242,7 +242,7 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
     const Text at = side == 0 ? kFirstScore : kSecondScore;
     // A smaller size stands on the same middle line.
     const double lower =
-        (engine::face(Font::font0).pixel_size - engine::face(font).pixel_size) / 2.0;
+        (common::face(Font::font0).pixel_size - common::face(font).pixel_size) / 2.0;
     text(font, shown, {at.x, at.y + lower});
   }
   const int turn_seconds = g.*kind().turn_clock->seconds;

@@ -67,13 +67,14 @@ std::vector<ArtStore::PictureKey> keys_of(const Map& map) {
 
 }  // namespace
 
-ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
-                   RasterWorker& worker, FirstArt first_art, std::vector<PictureKey> ahead)
+ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures,
+                   engine::FontTable fonts, BakedFrames baked, RasterWorker& worker,
+                   FirstArt first_art, std::vector<PictureKey> ahead)
     : renderer_(renderer),
       pictures_(pictures),
       baked_(std::move(baked)),
       worker_(worker),
-      texts_raster_(pictures),
+      texts_raster_(pictures, fonts),
       first_art_(std::move(first_art)),
       ahead_keys_(std::move(ahead)) {}
 

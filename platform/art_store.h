@@ -38,8 +38,9 @@ class ArtStore {
   // `first_art` is being rasterised for one pixel per logical pixel, the scale the store
   // starts at; `baked` holds frames made for it when the program was built; `ahead` is what
   // the next screens need, most wanted first.
-  ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, BakedFrames baked,
-           RasterWorker& worker, FirstArt first_art, std::vector<PictureKey> ahead = {});
+  ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, engine::FontTable fonts,
+           BakedFrames baked, RasterWorker& worker, FirstArt first_art,
+           std::vector<PictureKey> ahead = {});
   // The worker must have stopped: its jobs draw into the store's textures. What a job still
   // under way draws into is left to it.
   ~ArtStore();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/fonts.h"
 #include "engine/pictures.h"
 #include "platform/raster.h"
 
@@ -11,7 +12,8 @@ namespace platform {
 // in the window and headless alike, so both give the same picture.
 class Compositor {
  public:
-  explicit Compositor(const engine::PictureTable& pictures) : raster_(pictures) {}
+  Compositor(const engine::PictureTable& pictures, engine::FontTable fonts)
+      : raster_(pictures, fonts) {}
 
   // False, with the reason, if the file cannot be written.
   bool write_png(const engine::Canvas& canvas, const std::string& path, std::string& error);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fonts.h"
 #include "engine/world.h"
 #include "platform/baked_art.h"
 #include "platform/input.h"
@@ -39,8 +40,8 @@ class SdlPlatform final : public Platform {
  public:
   // The window's icon: a frame of a picture. The pictures named in art_ahead are rasterised,
   // every frame, as soon as the first frame's are; the baked frames need not be.
-  SdlPlatform(std::string icon_picture, int icon_frame, std::vector<std::string> art_ahead,
-              BakedArt baked);
+  SdlPlatform(engine::FontTable fonts, std::string icon_picture, int icon_frame,
+              std::vector<std::string> art_ahead, BakedArt baked);
   ~SdlPlatform() override;
 
   engine::AudioSink* open_sound() override;
@@ -49,6 +50,7 @@ class SdlPlatform final : public Platform {
   void present(const engine::Canvas& canvas) override;
 
  private:
+  engine::FontTable fonts_;
   std::string icon_picture_;
   int icon_frame_;
   std::vector<std::string> art_ahead_;

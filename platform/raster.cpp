@@ -26,28 +26,28 @@ std::mutex librsvg_lock;
 
 }  // namespace
 
-// One TTF_Font per (face, pixel size); the font files are embedded.
+// One TTF_Font per (file, pixel size); the font files are embedded.
 struct Rasterizer::FontCache {
-  std::map<std::pair<bool, int>, TTF_Font*> fonts;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
   bool ready = false;
 
   FontCache() { ready = TTF_WasInit() || TTF_Init() == 0; }
   ~FontCache() {
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
   }
-  TTF_Font* get(bool bold, int pixel_size) {
+  TTF_Font* get(std::string_view file, int pixel_size) {
     if (!ready) return nullptr;
-    auto& slot = fonts[{bold, pixel_size}];
+    auto& slot = fonts[{std::string(file), pixel_size}];
     if (slot) return slot;
-    const std::string_view data = assets::file(bold ? "fonts/bold.ttf" : "fonts/regular.ttf");
+    const std::string_view data = assets::file(file);
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     slot = TTF_OpenFontRW(rw, 1, pixel_size);
     return slot;
   }
 };
 
-Rasterizer::Rasterizer(const engine::PictureTable& pictures)
-    : pictures_(pictures), fonts_(std::make_unique<FontCache>()) {}
+Rasterizer::Rasterizer(const engine::PictureTable& pictures, engine::FontTable fonts)
+    : pictures_(pictures), faces_(fonts), fonts_(std::make_unique<FontCache>()) {}
 
 Rasterizer::~Rasterizer() { finish_prefetches(); }
 
@@ -252,9 +252,9 @@ void RasterWorker::run() {
 }
 
 Image Rasterizer::render_text(engine::Font font, const std::string& text, engine::Rgb color) {
-  const engine::FontFace& face = engine::face(font);
+  const engine::FontFace& face = engine::face(faces_, font);
   TTF_Font* ttf =
-      fonts_->get(face.bold, std::max(1, static_cast<int>(std::lround(face.pixel_size * scale_))));
+      fonts_->get(face.file, std::max(1, static_cast<int>(std::lround(face.pixel_size * scale_))));
   if (!ttf || text.empty()) return {};
   const SDL_Color c{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                     static_cast<Uint8>(color), 255};

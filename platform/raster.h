@@ -86,7 +86,7 @@ class RasterWorker {
 // so art stays sharp at any window size. Results are cached until the scale changes.
 class Rasterizer {
  public:
-  explicit Rasterizer(const engine::PictureTable& pictures);
+  Rasterizer(const engine::PictureTable& pictures, engine::FontTable fonts);
   ~Rasterizer();
   Rasterizer(const Rasterizer&) = delete;
   Rasterizer& operator=(const Rasterizer&) = delete;
@@ -110,6 +110,7 @@ class Rasterizer {
   Image render_picture(engine::PictureRef picture, int frame) const;
 
   const engine::PictureTable& pictures_;
+  const engine::FontTable faces_;
   double scale_ = 1;
   void finish_prefetches();
 

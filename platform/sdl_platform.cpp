@@ -6,9 +6,10 @@
 
 namespace platform {
 
-SdlPlatform::SdlPlatform(std::string icon_picture, int icon_frame,
+SdlPlatform::SdlPlatform(engine::FontTable fonts, std::string icon_picture, int icon_frame,
                          std::vector<std::string> art_ahead, BakedArt baked)
-    : icon_picture_(std::move(icon_picture)),
+    : fonts_(fonts),
+      icon_picture_(std::move(icon_picture)),
       icon_frame_(icon_frame),
       art_ahead_(std::move(art_ahead)),
       baked_(baked) {}
@@ -27,7 +28,7 @@ bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
   for (const std::string& name : art_ahead_)
     if (const engine::PictureRef ref = world.picture(name); ref != engine::kNoPicture)
       ahead.push_back(ref);
-  window_ = Window::open(world.pictures(), world.canvas(), ahead, baked_, error);
+  window_ = Window::open(world.pictures(), fonts_, world.canvas(), ahead, baked_, error);
   if (!window_) return false;
   window_->present(world.canvas(), world.screen());
   window_->set_icon(world.picture(icon_picture_), icon_frame_);

@@ -88,7 +88,7 @@ std::vector<Window::PictureKey> Window::every_frame(const engine::PictureTable& 
   return keys;
 }
 
-std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
+std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, engine::FontTable fonts,
                                      const engine::Canvas& first_frame,
                                      const std::vector<engine::PictureRef>& ahead,
                                      const BakedArt& baked, std::string& error) {
@@ -136,19 +136,20 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures,
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer, pictures, std::move(baked_frames),
-                                            std::move(worker), std::move(first_art),
-                                            std::move(ahead_keys)));
+  return std::unique_ptr<Window>(new Window(window, renderer, pictures, fonts,
+                                            std::move(baked_frames), std::move(worker),
+                                            std::move(first_art), std::move(ahead_keys)));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-               ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
-               ArtStore::FirstArt first_art, std::vector<PictureKey> ahead)
+               engine::FontTable fonts, ArtStore::BakedFrames baked,
+               std::unique_ptr<RasterWorker> worker, ArtStore::FirstArt first_art,
+               std::vector<PictureKey> ahead)
     : window_(window),
       renderer_(renderer),
       pictures_(pictures),
       worker_(std::move(worker)),
-      art_(std::make_unique<ArtStore>(renderer, pictures, std::move(baked), *worker_,
+      art_(std::make_unique<ArtStore>(renderer, pictures, fonts, std::move(baked), *worker_,
                                       std::move(first_art), std::move(ahead))) {
   SDL_RendererInfo info{};
   keeps_pixels_ =

@@ -34,7 +34,7 @@ class Window {
   // Null, with the reason, when no window can be opened (no display). The pictures of the
   // first frame are rasterised while the window opens, then every frame of the pictures ahead;
   // while the art is at one pixel per logical pixel, the baked frames are taken as they are.
-  static std::unique_ptr<Window> open(const engine::PictureTable& pictures,
+  static std::unique_ptr<Window> open(const engine::PictureTable& pictures, engine::FontTable fonts,
                                       const engine::Canvas& first_frame,
                                       const std::vector<engine::PictureRef>& ahead,
                                       const BakedArt& baked, std::string& error);
@@ -80,7 +80,7 @@ class Window {
   };
 
   Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
-         ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
+         engine::FontTable fonts, ArtStore::BakedFrames baked, std::unique_ptr<RasterWorker> worker,
          ArtStore::FirstArt first_art, std::vector<PictureKey> ahead);
   static ArtStore::BakedFrames index(const engine::PictureTable& pictures, const BakedArt& baked);
   static ArtStore::FirstArt submit_all(RasterWorker& worker, const engine::PictureTable& pictures,

@@ -14,6 +14,7 @@
 
 #include "app/world.h"
 #include "baked/start_up_art.h"
+#include "common/fonts.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class ArtStoreTest : public testing::Test {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_TRUE(renderer_) << SDL_GetError();
-    store_ = std::make_unique<platform::ArtStore>(renderer_, pictures(),
+    store_ = std::make_unique<platform::ArtStore>(renderer_, pictures(), common::kFonts,
                                                   platform::ArtStore::BakedFrames{}, *worker_,
                                                   platform::ArtStore::FirstArt{});
   }
@@ -222,7 +223,7 @@ TEST_F(ArtStoreTest, ANewScreenLetsGoOfTheLastOnesArtButKeepsTheArtAhead) {
     return Keys(keys.begin(), keys.end());
   };
   store_ = std::make_unique<platform::ArtStore>(
-      renderer_, pictures(), platform::ArtStore::BakedFrames{}, *worker_,
+      renderer_, pictures(), common::kFonts, platform::ArtStore::BakedFrames{}, *worker_,
       platform::ArtStore::FirstArt{}, std::vector{key("red_chip_1")});
   const std::vector<engine::DrawCommand> first = {command("board_1"), command("blue_chip_1")};
   store_->advance(first, "first");
@@ -281,7 +282,7 @@ TEST(ArtStoreBaked, ABakedRunComposesAsItsRasterisedRunDoes) {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(engine::kScreenWidth) *
                                       engine::kScreenHeight);
     {
-      platform::ArtStore store(renderer, pictures, std::move(frames), worker, {});
+      platform::ArtStore store(renderer, pictures, common::kFonts, std::move(frames), worker, {});
       SDL_RenderCopy(renderer, store.picture(*store.art_of(frame, 0)), nullptr, nullptr);
       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                            engine::kScreenWidth * 4);

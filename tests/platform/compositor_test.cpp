@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/world.h"
+#include "common/fonts.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<unsigned char> pixels_of(const std::string& path) {
 // the sanitizer run holds that path to freeing what it made.
 TEST(Compositor, ATextTooWideForCairoIsLeftOutAndTheRestDrawn) {
   const auto world = app::make_world();
-  platform::Compositor compositor(world->pictures());
+  platform::Compositor compositor(world->pictures(), common::kFonts);
   const auto frame = [&](bool with_wide_text, const std::string& path) {
     engine::Canvas canvas;
     canvas.backdrop(world->pictures().by_name("bg_home"));

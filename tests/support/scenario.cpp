@@ -5,6 +5,7 @@
 
 #include "app/script.h"
 #include "app/world.h"
+#include "common/fonts.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
 
@@ -13,7 +14,7 @@ namespace testing_support {
 ScenarioResult run_script_text(const std::string& script, unsigned long long seed) {
   std::unique_ptr<engine::World> world = app::make_world();
   world->random().fix_seed(seed);
-  platform::Compositor compositor(world->pictures());
+  platform::Compositor compositor(world->pictures(), common::kFonts);
   std::ostringstream out, err;
   app::ScriptRunner runner(
       *world, [&] { world->step(); },

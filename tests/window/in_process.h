@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/world.h"
+#include "common/fonts.h"
 #include "frontend/register.h"
 #include "platform/window.h"
 #include "tests/window/fixture.h"
@@ -37,7 +38,8 @@ class InProcessWindowTest : public WindowTest {
   }
   void open(const platform::BakedArt& baked, const std::vector<engine::PictureRef>& ahead = {}) {
     std::string error;
-    window_ = platform::Window::open(world_->pictures(), world_->canvas(), ahead, baked, error);
+    window_ = platform::Window::open(world_->pictures(), common::kFonts, world_->canvas(), ahead,
+                                     baked, error);
     ASSERT_TRUE(window_) << error;
   }
 
