@@ -1,6 +1,10 @@
 #include "app/dump.h"
 
 #include <cstdio>
+#include <string>
+
+#include "board/position.h"
+#include "match/controller.h"
 
 #include "common/fonts.h"
 
@@ -47,6 +51,52 @@ nlohmann::ordered_json texts_json(const engine::Canvas& canvas) {
   return texts;
 }
 
+// The rules core's position of the match on screen; null off a match.
+nlohmann::ordered_json position_json(const engine::World& world) {
+  const match::Controller* controller = nullptr;
+  for (const engine::Entity* e : world.all_entities())
+    if (const auto* c = dynamic_cast<const match::Controller*>(e)) controller = c;
+  if (!controller) return nullptr;
+  const board::Position& p = controller->position();
+  const auto square = [](board::SquareIndex s) -> nlohmann::ordered_json {
+    if (s == board::kNoSquare) return nullptr;
+    return {board::column_of(s), board::row_of(s)};
+  };
+  // Exact: a whole score as a number, any other as "numerator/denominator".
+  const auto score = [](engine::Fraction f) -> nlohmann::ordered_json {
+    if (f.denominator() == 1) return f.numerator();
+    return std::to_string(f.numerator()) + "/" + std::to_string(f.denominator());
+  };
+  nlohmann::ordered_json chips = nlohmann::ordered_json::array();
+  for (int i = 0; i < p.chip_count; ++i) {
+    const board::ChipState& c = p.chips[static_cast<size_t>(i)];
+    chips.push_back({{"square", square(c.square)},
+                     {"side", c.side},
+                     {"number", c.number},
+                     {"crowned", c.crowned}});
+  }
+  nlohmann::ordered_json signs = nlohmann::ordered_json::array();
+  for (int row = 1; row <= 8; ++row) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::array();
+    for (int column = 1; column <= 8; ++column)
+      line.push_back(p.sign[board::square_at(column, row)]);
+    signs.push_back(line);
+  }
+  constexpr const char* kResults[] = {"running", "first_side_wins", "second_side_wins", "draw"};
+  nlohmann::ordered_json series = nullptr;
+  if (p.series_chip != board::kNoChip) series = p.series_chip;
+  return {{"game", p.game == board::Game::numbered ? "numbered" : "classic"},
+          {"computer", p.computer},
+          {"to_move", p.to_move},
+          {"chips", chips},
+          {"signs", signs},
+          {"scores", {score(p.score[0]), score(p.score[1])}},
+          {"captured", {p.captured[0], p.captured[1]}},
+          {"series_chip", series},
+          {"series_as_crowned", p.series_as_crowned},
+          {"result", kResults[static_cast<size_t>(p.result)]}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json dump_world(const engine::World& world,
@@ -61,6 +111,7 @@ nlohmann::ordered_json dump_world(const engine::World& world,
   return {{"frame", world.frame()},
           {"screen", world.screen()},
           {"globals", nlohmann::ordered_json(globals)},
+          {"position", position_json(world)},
           {"entities", entities},
           {"texts", texts_json(world.canvas())},
           {"sounds", started}};

@@ -6,6 +6,7 @@
 
 #include "app/dump.h"
 #include "app/excerpt.h"
+#include "app/moves.h"
 
 namespace app {
 namespace {
@@ -109,15 +110,11 @@ ScriptRunner::Outcome ScriptRunner::queue(std::string& error, const std::functio
 }
 
 const ScriptRunner::CommandRow ScriptRunner::kCommands[] = {
-    {"wait", &ScriptRunner::wait_command},
-    {"press", &ScriptRunner::press_command},
-    {"release", &ScriptRunner::release_command},
-    {"move", &ScriptRunner::move_command},
-    {"click", &ScriptRunner::click_command},
-    {"goto", &ScriptRunner::goto_command},
-    {"set", &ScriptRunner::set_command},
-    {"dump", &ScriptRunner::dump_command},
-    {"screenshot", &ScriptRunner::screenshot_command},
+    {"wait", &ScriptRunner::wait_command},       {"press", &ScriptRunner::press_command},
+    {"release", &ScriptRunner::release_command}, {"move", &ScriptRunner::move_command},
+    {"click", &ScriptRunner::click_command},     {"goto", &ScriptRunner::goto_command},
+    {"set", &ScriptRunner::set_command},         {"dump", &ScriptRunner::dump_command},
+    {"moves", &ScriptRunner::moves_command},     {"screenshot", &ScriptRunner::screenshot_command},
     {"quit", &ScriptRunner::quit_command},
 };
 
@@ -189,6 +186,14 @@ ScriptRunner::Outcome ScriptRunner::dump_command(std::string_view args, std::str
   sounds_.clear();
   if (out_) return Outcome::go_on;
   error = "cannot write the dump";
+  return Outcome::failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::moves_command(std::string_view args, std::string& error) {
+  if (!args.empty()) return fail(error, "moves takes nothing after it");
+  out_ << moves_json(world_).dump() << '\n' << std::flush;
+  if (out_) return Outcome::go_on;
+  error = "cannot write the moves";
   return Outcome::failed;
 }
 

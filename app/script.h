@@ -54,6 +54,7 @@ class ScriptRunner {
   Outcome goto_command(std::string_view args, std::string& error);
   Outcome set_command(std::string_view args, std::string& error);
   Outcome dump_command(std::string_view args, std::string& error);
+  Outcome moves_command(std::string_view args, std::string& error);
   Outcome screenshot_command(std::string_view args, std::string& error);
   Outcome quit_command(std::string_view args, std::string& error);
 

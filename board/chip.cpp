@@ -84,8 +84,13 @@ void burst(engine::World& world, int side, double x, double y) {
               first ? g.p1_particle_kind : g.p2_particle_kind, x, y, kBurstSize);
 }
 
+void Chip::remove_quietly() {
+  quiet_ = true;
+  world().destroy(*this);
+}
+
 void Chip::on_destroy() {
-  burst(world(), side(), x, y);
+  if (!quiet_) burst(world(), side(), x, y);
   common::globals(world()).grid[y_id][x_id] = kEmpty;
 }
 

@@ -29,6 +29,8 @@ class Chip : public engine::Entity {
   void assign_square(int column, int row, double target_x, double target_y);
   // Crowns it, with its side's crowned picture.
   void crown();
+  // Takes it off the board without its burst, as a match set from a snapshot does.
+  void remove_quietly();
 
   void on_timer(int index) override;
   // Goes on to the next square of its path; at its last square, `arrived`.
@@ -54,6 +56,7 @@ class Chip : public engine::Entity {
   void slide_on();
 
   const Side* rules_;
+  bool quiet_ = false;       // removed without its burst
   std::vector<Point> path_;  // squares to pass on the way to (end_x, end_y)
 };
 

@@ -199,8 +199,12 @@ void Controller::end_banner() {
   }
   g.touch_move = 0;
   remove_banners();
+  ask_computer(g.turn);
+}
+
+void Controller::ask_computer(int side_turn) {
   const opponent::OpponentKind* computer = kind_->opponent;
-  if (!computer || g.turn != computer->side->turn) return;
+  if (!computer || side_turn != computer->side->turn) return;
   if (opponent::BotControl* bot = thinking_computer(*computer->side)) {
     bot->start_thinking();
     bot->set_timer(opponent::kFirstChoiceTimer, computer->first_choice_delay);
@@ -213,6 +217,23 @@ opponent::BotControl* Controller::thinking_computer(const board::Side& next) {
   const opponent::OpponentKind* computer = kind_->opponent;
   if (!computer || &next != computer->side) return nullptr;
   return static_cast<opponent::BotControl*>(world().first(computer->type));
+}
+
+void Controller::restart_from(const board::Position& position) {
+  for (int t : {kHandOverTimer, kEndTurnButtonTimer, kFirstBannerTimer, kSecondBannerTimer,
+                kBannerEndTimer, kFirstSideWinsTimer, kSecondSideWinsTimer, kDrawTimer})
+    set_timer(t, 0);
+  about_to_move_ = nullptr;
+  ending_.reset();
+  resync_ = false;
+  remove_moves_and_banners();
+  position_ = position;
+  if (const opponent::OpponentKind* computer = kind_->opponent)
+    if (engine::Entity* bot = world().first(computer->type)) {
+      bot->set_timer(opponent::kFirstChoiceTimer, 0);
+      bot->set_timer(opponent::kContinuationTimer, 0);
+    }
+  ask_computer(position.to_move == kind_->first->code ? kind_->first->turn : kind_->second->turn);
 }
 
 void Controller::show_end_turn() {

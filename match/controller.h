@@ -50,6 +50,11 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // The rules core's position of the match, step by step as the board plays it.
   const board::Position& position() const { return position_; }
 
+  // A match set from a snapshot at a turn's start: no light, banner, button or pending
+  // hand-over is left, the core takes `position`, and the computer is asked to move if it is
+  // its turn.
+  void restart_from(const board::Position& position);
+
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();
 
@@ -85,6 +90,8 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void show_end_turn();
   void restart_turn_clock();
   opponent::BotControl* thinking_computer(const board::Side& next);
+  // Asks the computer for the first move of its turn, if it plays `side`.
+  void ask_computer(int side_turn);
 
   const MatchKind* kind_;
   board::Position position_;

@@ -57,6 +57,8 @@ class LessonRunner : public engine::Entity {
 class LessonPiece : public engine::Entity {
  public:
   LessonPiece(const Lesson* lesson, int index) : lesson_(lesson), index_(index) {}
+  // Its place among the lesson's pieces; the learner's is 0.
+  int index() const { return index_; }
 
   void start_slide();
 
@@ -76,6 +78,7 @@ class LessonPiece : public engine::Entity {
 class LessonLight : public engine::Entity {
  public:
   LessonLight(const Lesson* lesson, const LightDef* light) : lesson_(lesson), light_(light) {}
+  const LightDef& def() const { return *light_; }
 
   void on_create() override;
   void on_press() override;
