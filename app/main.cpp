@@ -1,5 +1,6 @@
 // numbrel: the numbered game and classic dama, in a window or driven by a script.
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
   }
   if (status == 0 && !std::cout.flush()) {
     std::cerr << "numbrel: cannot write to standard output\n";
-    return 1;
+    status = 1;
+  }
+  if (platform::art_left_drawing()) {
+    std::cerr.flush();
+    std::_Exit(status);
   }
   return status;
 }

@@ -214,12 +214,22 @@ bool RasterWorker::stop() {
   return running;
 }
 
-void RasterWorker::leave(std::unique_ptr<RasterWorker> worker) {
+namespace {
+// Never destroyed: the process may end with one of them still drawing.
+std::vector<std::unique_ptr<RasterWorker>>& left_workers() {
   static auto* const left = new std::vector<std::unique_ptr<RasterWorker>>;
-  worker->stop();
-  worker->thread_.detach();
-  left->push_back(std::move(worker));
+  return *left;
 }
+}  // namespace
+
+void RasterWorker::leave(std::unique_ptr<RasterWorker> worker) {
+  worker->stop();
+  left_workers().push_back(std::move(worker));
+}
+
+bool RasterWorker::any_left() { return !left_workers().empty(); }
+
+void RasterWorker::finish_left() { left_workers().clear(); }
 
 void RasterWorker::enqueue(std::function<void()> job) {
   {

@@ -66,8 +66,12 @@ class RasterWorker {
   // Drops the jobs not yet started and takes no more; true if one is still under way.
   bool stop();
   // Lets a stopped worker's thread end by itself once its job is done, rather than waiting for
-  // it: the worker, and whatever its job draws into, are kept to the end of the process.
+  // it: the worker, and whatever its job draws into, are kept until `finish_left`, or to the
+  // end of the process, which must then end without tearing its libraries down under the job.
   static void leave(std::unique_ptr<RasterWorker> worker);
+  static bool any_left();
+  // Waits for the jobs of the workers left and lets them go.
+  static void finish_left();
 
  private:
   void run();

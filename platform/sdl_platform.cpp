@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -16,6 +17,8 @@ SdlPlatform::SdlPlatform(engine::FontTable fonts, std::string icon_picture, int 
 
 // The window goes before the sound, as it opened after it.
 SdlPlatform::~SdlPlatform() { window_.reset(); }
+
+bool art_left_drawing() { return RasterWorker::any_left(); }
 
 engine::AudioSink* SdlPlatform::open_sound() {
   audio_ = MixerAudio::open();

@@ -10,6 +10,7 @@
 #include "app/world.h"
 #include "common/fonts.h"
 #include "frontend/register.h"
+#include "platform/raster.h"
 #include "platform/window.h"
 #include "tests/window/fixture.h"
 
@@ -28,6 +29,8 @@ class InProcessWindowTest : public WindowTest {
   }
   void TearDown() override {
     window_.reset();
+    // A job left drawing must end before the display it draws for, and before the process.
+    platform::RasterWorker::finish_left();
     display_.reset();
     WindowTest::TearDown();
   }
