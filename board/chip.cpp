@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/match_hooks.h"
 #include "common/globals.h"
+#include "common/table_button.h"
 #include "engine/world.h"
 
 namespace board {
@@ -42,6 +43,10 @@ Move step_of(const engine::World& world, const Chip& chip, const Light& light) {
 }
 
 }  // namespace
+
+bool just_given_back(const engine::Entity& piece) {
+  return piece.world().frame() - piece.activated_in_frame() < common::kAnswerGuardFrames;
+}
 
 void move_to_light(engine::World& world, Chip& chip, const Light& light) {
   if (MatchHooks* m = match(world)) m->play(step_of(world, chip, light));

@@ -60,6 +60,10 @@ class Chip : public engine::Entity {
   std::vector<Point> path_;  // squares to pass on the way to (end_x, end_y)
 };
 
+// A chip or light that a dialog has only just given back: the press that follows the one that
+// closed the dialog, a double click's second, must not select or move what lay under it.
+bool just_given_back(const engine::Entity& piece);
+
 // Places a man of `side` on a square, with its side's picture and occupancy code; it is the
 // chip `global.chip` names.
 Chip& place_chip(engine::World& world, const Side& side, const Square& at);

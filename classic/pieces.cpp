@@ -24,7 +24,7 @@ void ClassicChip::on_press() {
   engine::World& w = world();
   const common::Globals& g = common::globals(w);
   const bool to_move = g.turn == rules().turn;
-  if (to_move && g.touch_move == 1) return;
+  if ((to_move && g.touch_move == 1) || board::just_given_back(*this)) return;
   w.play_sound("snd_button");
   board::remove_lights(w, rules());
   if (to_move) show_moves(board::Situation::selection);
@@ -50,7 +50,8 @@ void ClassicChip::arrived() {
 // that arrives on its far row is always crowned there.
 void ClassicLight::on_press() {
   const auto* mover = world().get_as<ClassicChip>(parent_id);
-  if (mover && !mover->sliding() && mover->timer(0) <= 0) carry_out();
+  if (mover && !mover->sliding() && mover->timer(0) <= 0 && !board::just_given_back(*this))
+    carry_out();
 }
 
 void ClassicLight::carry_out() {

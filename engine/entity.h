@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class alignas(64) Entity {
   // The frame it was created in, and how many presses the world had run by then.
   long created_in_frame() const { return created_in_frame_; }
   long presses_before_creation() const { return presses_before_creation_; }
+  // The frame it was last activated in, after being deactivated; never: far in the past.
+  long activated_in_frame() const { return activated_in_frame_; }
 
   // Countdown timers in frames: set to N during frame f, a timer fires during frame f + N.
   // N <= 0 stops it.
@@ -105,6 +108,7 @@ class alignas(64) Entity {
   TypeId type_ = -1;
   long created_in_frame_ = 0;
   long presses_before_creation_ = 0;
+  long activated_in_frame_ = std::numeric_limits<long>::min() / 2;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<long, kTimerCount> timer_set_in_frame_{};
   double target_x_ = 0, target_y_ = 0, speed_ = 0;

@@ -169,7 +169,10 @@ std::vector<const Entity*> World::all_entities() const {
 
 void World::set_active(TypeName type, bool active) {
   const TypeId t = type_id(type);
-  for (Entity* e : members_[static_cast<size_t>(t)]) e->active_ = active;
+  for (Entity* e : members_[static_cast<size_t>(t)]) {
+    if (active && !e->active_) e->activated_in_frame_ = frame_;
+    e->active_ = active;
+  }
 }
 
 std::vector<Entity*> World::snapshot() const {

@@ -22,6 +22,8 @@ constexpr Binding kBindings[] = {
     {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kNoMultiDama},
+    {Key::escape, match::kNoQuitMulti},
+    {Key::escape, match::kNoQuitMultiDama},
     {Key::escape, match::kNoSingle},
     {Key::escape, match::kNoSingleDama},
     {Key::escape, match::kResumeMulti},

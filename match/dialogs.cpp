@@ -14,31 +14,50 @@
 
 namespace match {
 
-constexpr DialogKind kTwoPlayerDialogs{&kTwoPlayerNumbered, kPauseMulti, kResumeMulti, kSurrender,
-                                       kConfirmationMulti,  kYesMulti,   kNoMulti};
+namespace {
+
+void restart_match(engine::World& world) { world.restart_screen(); }
+
+// The same match again, with the same options or colours, and no question.
+constexpr common::ButtonDef kRestartMultiButton{kRestartMulti, restart_match};
+constexpr common::ButtonDef kRestartMultiDamaButton{kRestartMultiDama, restart_match};
+
+constexpr Question kLeaveMulti{kMainMenuMulti, kConfirmationQuitMulti, kYesQuitMulti, kNoQuitMulti,
+                               "rm_menu"};
+constexpr Question kLeaveMultiDama{kMainMenuMultiDama, kConfirmationQuitMultiDama,
+                                   kYesQuitMultiDama, kNoQuitMultiDama, "rm_menu"};
+
+}  // namespace
+
+constexpr DialogKind kTwoPlayerDialogs{
+    .match = &kTwoPlayerNumbered,
+    .pause = kPauseMulti,
+    .resume = kResumeMulti,
+    .first_question = {kSurrender, kConfirmationMulti, kYesMulti, kNoMulti},
+    .restart = &kRestartMultiButton,
+    .leave = &kLeaveMulti};
 constexpr DialogKind kTwoPlayerClassicDialogs{
-    &kTwoPlayerClassic,     kPauseMultiDama, kResumeMultiDama, kSurrenderDama,
-    kConfirmationMultiDama, kYesMultiDama,   kNoMultiDama};
-constexpr DialogKind kSinglePlayerDialogs{&kSinglePlayerNumbered,
-                                          kPauseSingle,
-                                          kResumeSingle,
-                                          kQuit,
-                                          kConfirmationSingle,
-                                          kYesSingle,
-                                          kNoSingle,
-                                          &kRestartButton,
-                                          "rm_menu",
-                                          true};
-constexpr DialogKind kSinglePlayerClassicDialogs{&kSinglePlayerClassic,
-                                                 kPauseSingleDama,
-                                                 kResumeSingleDama,
-                                                 kQuitDama,
-                                                 kConfirmationSingleDama,
-                                                 kYesSingleDama,
-                                                 kNoSingleDama,
-                                                 &kRestartDamaButton,
-                                                 "rm_menu",
-                                                 true};
+    .match = &kTwoPlayerClassic,
+    .pause = kPauseMultiDama,
+    .resume = kResumeMultiDama,
+    .first_question = {kSurrenderDama, kConfirmationMultiDama, kYesMultiDama, kNoMultiDama},
+    .restart = &kRestartMultiDamaButton,
+    .leave = &kLeaveMultiDama};
+constexpr DialogKind kSinglePlayerDialogs{
+    .match = &kSinglePlayerNumbered,
+    .pause = kPauseSingle,
+    .resume = kResumeSingle,
+    .first_question = {kQuit, kConfirmationSingle, kYesSingle, kNoSingle, "rm_menu"},
+    .restart = &kRestartButton,
+    .pauses_on_players_turn_only = true};
+constexpr DialogKind kSinglePlayerClassicDialogs{
+    .match = &kSinglePlayerClassic,
+    .pause = kPauseSingleDama,
+    .resume = kResumeSingleDama,
+    .first_question = {kQuitDama, kConfirmationSingleDama, kYesSingleDama, kNoSingleDama,
+                       "rm_menu"},
+    .restart = &kRestartDamaButton,
+    .pauses_on_players_turn_only = true};
 
 namespace {
 
@@ -51,39 +70,52 @@ struct PausePanel {
   engine::TypeName type;
   double y;
 };
-constexpr PausePanel kPausePanels[] = {{kPausePanel2, 184}, {kPausePanel3, 209}};  // 2, 3 rows
+constexpr PausePanel kPausePanels[] = {{kPausePanel3, 209}, {kPausePanel4, 261}};  // 3, 4 rows
 
-void place_on_panel(engine::World& world, std::span<const engine::Placement> menu) {
+// A function, so that a template testing a constant row's pointer does not read as a test of an
+// address that is never null.
+constexpr bool has_leave(const DialogKind& kind) { return kind.leave != nullptr; }
+
+// The kind's questions: 0 the first, 1 the way back to the main menu.
+template <const DialogKind& kind, int which>
+constexpr const Question& question_of() {
+  if constexpr (which == 0)
+    return kind.first_question;
+  else
+    return *kind.leave;
+}
+
+// The menu's buttons from the top. Resume and the first question stand where the game's rules
+// put them; the two-player menus' restart and way back follow under them.
+template <const DialogKind& kind>
+std::vector<engine::Placement> pause_menu() {
+  std::vector<engine::Placement> menu{{kind.resume, kMidX, 175}};
+  if constexpr (has_leave(kind)) {
+    menu.push_back({kind.first_question.button, kMidX, 250});
+    menu.push_back({kind.restart->type, kMidX, 325});
+    menu.push_back({kind.leave->button, kMidX, 400});
+  } else {
+    menu.push_back({kind.restart->type, kMidX, 235});
+    menu.push_back({kind.first_question.button, kMidX, 300});
+  }
+  return menu;
+}
+
+template <const DialogKind& kind>
+void place_pause_menu(engine::World& world) {
   constexpr double kHeadingY = 110;
-  const PausePanel& panel = kPausePanels[menu.size() - 2];
+  const std::vector<engine::Placement> menu = pause_menu<kind>();
+  const PausePanel& panel = kPausePanels[menu.size() - 3];
   world.create(panel.type, kMidX, panel.y);
   world.create(kPauseHeading, kMidX, kHeadingY);
   common::place(world, menu);
 }
 
 template <const DialogKind& kind>
-void place_pause_menu(engine::World& world) {
-  if (has_restart(kind)) {
-    const engine::Placement menu[] = {
-        {kind.resume, kMidX, 175}, {kind.restart->type, kMidX, 235}, {kind.surrender, kMidX, 300}};
-    return place_on_panel(world, menu);
-  }
-  const engine::Placement menu[] = {{kind.resume, kMidX, 175}, {kind.surrender, kMidX, 250}};
-  place_on_panel(world, menu);
-}
-
-template <const DialogKind& kind>
-std::vector<engine::TypeName> menu_buttons() {
-  std::vector<engine::TypeName> buttons{kind.resume, kind.surrender};
-  if (has_restart(kind)) buttons.push_back(kind.restart->type);
-  return buttons;
-}
-
-template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
   for (const PausePanel& panel : kPausePanels) world.destroy_all(panel.type);
   world.destroy_all(kPauseHeading);
-  for (engine::TypeName type : menu_buttons<kind>()) world.destroy_all(type);
+  common::unplace(world, pause_menu<kind>());
 }
 
 template <const DialogKind& kind>
@@ -101,19 +133,22 @@ bool first_side_surrenders(engine::World& world) {
 }
 
 // The surrender question names the side that would give up: its frame is that side's.
-template <const DialogKind& kind>
+template <const DialogKind& kind, int which>
 void place_question(engine::World& world) {
-  const engine::Placement question[] = {
-      {kind.question, kMidX, 175}, {kind.yes, kMidX, 225}, {kind.no, kMidX, 275}};
-  common::place(world, question);
-  if (kind.yes_screen) return;
-  if (engine::Entity* asked = world.first(kind.question))
+  constexpr const Question& question = question_of<kind, which>();
+  const engine::Placement placed[] = {
+      {question.picture, kMidX, 175}, {question.yes, kMidX, 225}, {question.no, kMidX, 275}};
+  common::place(world, placed);
+  if (question.yes_screen) return;
+  if (engine::Entity* asked = world.first(question.picture))
     asked->frame = first_side_surrenders<kind>(world) ? 0 : 1;
 }
 
-template <const DialogKind& kind>
+template <const DialogKind& kind, int which>
 void remove_question(engine::World& world) {
-  for (engine::TypeName type : {kind.question, kind.yes, kind.no}) world.destroy_all(type);
+  constexpr const Question& question = question_of<kind, which>();
+  for (engine::TypeName type : {question.picture, question.yes, question.no})
+    world.destroy_all(type);
 }
 
 // With the controller frozen every clock stops. Nothing pauses a match that is stopped already:
@@ -144,30 +179,48 @@ void resume(engine::World& world) {
   if (opponent::BotControl* computer = computer_of(world, *kind.match)) computer->resume_thinking();
 }
 
-template <const DialogKind& kind>
-void ask_to_surrender(engine::World& world) {
+template <const DialogKind& kind, int which>
+void ask(engine::World& world) {
   remove_pause_menu<kind>(world);
-  place_question<kind>(world);
+  place_question<kind, which>(world);
 }
 
 // The menu comes back where the answers stood, so it waits as they did before it takes a press.
-template <const DialogKind& kind>
+template <const DialogKind& kind, int which>
 void back_to_pause_menu(engine::World& world) {
-  remove_question<kind>(world);
+  remove_question<kind, which>(world);
   place_pause_menu<kind>(world);
-  for (engine::TypeName type : menu_buttons<kind>())
-    for (engine::Entity* e : world.list(type))
+  for (const engine::Placement& p : pause_menu<kind>())
+    for (engine::Entity* e : world.list(p.type))
       static_cast<common::Button*>(e)->guard_from_now(common::kAnswerGuardFrames);
 }
 
 // The pause's overlay stays and the match stays frozen under the results.
-template <const DialogKind& kind>
+template <const DialogKind& kind, int which>
 void surrender_match(engine::World& world) {
-  remove_question<kind>(world);
+  remove_question<kind, which>(world);
   const bool first_gives_up = first_side_surrenders<kind>(world);
   show_results(world, *kind.match,
                first_gives_up ? board::Outcome::second_side_wins : board::Outcome::first_side_wins,
                {Ending::Why::surrender, first_gives_up ? 0 : 1});
+}
+
+// A question's button asks it; the question grows while held, like a button, but does nothing.
+template <const DialogKind& kind, int which>
+void register_question(engine::World& world) {
+  constexpr const Question& question = question_of<kind, which>();
+  const common::ButtonDef buttons[] = {
+      {question.button, ask<kind, which>},
+      {.type = question.yes,
+       .action = question.yes_screen ? nullptr : surrender_match<kind, which>,
+       .screen = question.yes_screen,
+       .guard_frames = common::kAnswerGuardFrames},
+      {.type = question.no,
+       .action = back_to_pause_menu<kind, which>,
+       .guard_frames = common::kAnswerGuardFrames},
+      {question.picture, nullptr, nullptr, common::kGrowth, false},
+  };
+  common::add_buttons(world, buttons, common::kOverlayDepth);
 }
 
 }  // namespace
@@ -176,22 +229,11 @@ template <const DialogKind& kind>
 void register_dialogs(engine::World& world) {
   const common::ButtonDef pause_button[] = {
       {kind.pause, pause<kind>, nullptr, common::kSmallGrowth, true, may_pause<kind>}};
-  // The question grows while held, like a button, but does nothing.
-  const common::ButtonDef dialog_buttons[] = {
-      {kind.resume, resume<kind>},
-      {kind.surrender, ask_to_surrender<kind>},
-      {.type = kind.yes,
-       .action = kind.yes_screen ? nullptr : surrender_match<kind>,
-       .screen = kind.yes_screen,
-       .guard_frames = common::kAnswerGuardFrames},
-      {.type = kind.no,
-       .action = back_to_pause_menu<kind>,
-       .guard_frames = common::kAnswerGuardFrames},
-      {kind.question, nullptr, nullptr, common::kGrowth, false},
-  };
+  const common::ButtonDef menu_buttons[] = {{kind.resume, resume<kind>}, *kind.restart};
   common::add_buttons(world, pause_button, common::kMenuDepth);
-  common::add_buttons(world, dialog_buttons, common::kOverlayDepth);
-  if (has_restart(kind)) common::add_buttons(world, {kind.restart, 1}, common::kOverlayDepth);
+  common::add_buttons(world, menu_buttons, common::kOverlayDepth);
+  register_question<kind, 0>(world);
+  if constexpr (has_leave(kind)) register_question<kind, 1>(world);
 }
 
 void register_all_dialogs(engine::World& world) {

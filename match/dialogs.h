@@ -9,9 +9,9 @@ namespace match {
 inline constexpr engine::TypeName kPauseMulti{"pause_multi"};
 // "Paused", over every pause menu.
 inline constexpr engine::TypeName kPauseHeading{"pause_heading"};
-// The panel under a pause menu of two rows and of three.
-inline constexpr engine::TypeName kPausePanel2{"pause_panel2"};
+// The panel under a pause menu of three rows and of four.
 inline constexpr engine::TypeName kPausePanel3{"pause_panel3"};
+inline constexpr engine::TypeName kPausePanel4{"pause_panel4"};
 inline constexpr engine::TypeName kResumeMulti{"resume_multi"};
 inline constexpr engine::TypeName kSurrender{"surrender"};
 inline constexpr engine::TypeName kConfirmationMulti{"confirmation_multi"};
@@ -24,22 +24,39 @@ inline constexpr engine::TypeName kConfirmationMultiDama{"confirmation_multi_dam
 inline constexpr engine::TypeName kYesMultiDama{"yes_multi_dama"};
 inline constexpr engine::TypeName kNoMultiDama{"no_multi_dama"};
 
-// The in-match dialogs of one kind of match: the pause button, the pause menu and the
-// surrender question.
-struct DialogKind {
-  const MatchKind* match;
-  engine::TypeName pause, resume, surrender, question, yes, no;
-  // The single-player menus: `surrender` asks to quit, a restart stands between it and resume,
-  // yes leaves for a screen instead of surrendering, and the pause acts only on the player's
-  // (the first side's) turn.
-  const common::ButtonDef* restart = nullptr;
+// The two-player menus' restart, and their way back to the main menu with its question.
+inline constexpr engine::TypeName kRestartMulti{"restart_multi"};
+inline constexpr engine::TypeName kMainMenuMulti{"mainmenu_multi"};
+inline constexpr engine::TypeName kConfirmationQuitMulti{"confirmation_quit_multi"};
+inline constexpr engine::TypeName kYesQuitMulti{"yes_quit_multi"};
+inline constexpr engine::TypeName kNoQuitMulti{"no_quit_multi"};
+inline constexpr engine::TypeName kRestartMultiDama{"restart_multi_dama"};
+inline constexpr engine::TypeName kMainMenuMultiDama{"mainmenu_multi_dama"};
+inline constexpr engine::TypeName kConfirmationQuitMultiDama{"confirmation_quit_multi_dama"};
+inline constexpr engine::TypeName kYesQuitMultiDama{"yes_quit_multi_dama"};
+inline constexpr engine::TypeName kNoQuitMultiDama{"no_quit_multi_dama"};
+
+// A pause-menu button that asks a question first: the question's picture and its answers. Yes
+// leaves for a screen, or, with none, surrenders the match.
+struct Question {
+  engine::TypeName button, picture, yes, no;
   const char* yes_screen = nullptr;
-  bool pauses_on_players_turn_only = false;
 };
 
-// Whether a kind's pause menu has a restart button (a function, so that a template testing a
-// constant row's pointer does not read as a test of an address that is never null).
-constexpr bool has_restart(const DialogKind& kind) { return kind.restart != nullptr; }
+// The in-match dialogs of one kind of match: the pause button, the pause menu and its
+// questions.
+struct DialogKind {
+  const MatchKind* match;
+  engine::TypeName pause, resume;
+  // Surrender in a two-player match; quit in a match against the computer.
+  Question first_question;
+  // The single-player menus have a restart between resume and quit; the two-player menus have
+  // it under surrender, then the way back to the main menu.
+  const common::ButtonDef* restart = nullptr;
+  const Question* leave = nullptr;
+  // The pause acts only on the player's (the first side's) turn.
+  bool pauses_on_players_turn_only = false;
+};
 
 // The two-player numbered and classic matches', and the numbered and classic matches against
 // the computer.

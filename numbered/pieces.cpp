@@ -37,6 +37,7 @@ bool NumberedChip::move_pending() const {
 }
 
 void NumberedChip::on_press() {
+  if (board::just_given_back(*this)) return;
   world().play_sound("snd_button");
   world().debug(type_name(), " ", number(), " pressed on ", x_id, ",", y_id);
   if (may_select()) return select();

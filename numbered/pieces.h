@@ -48,7 +48,9 @@ class NumberedLight : public board::Light {
  public:
   NumberedLight(const board::Side* side, const NumberedBoard* on) : rules_(side), board_(on) {}
 
-  void on_press() override { carry_out(); }
+  void on_press() override {
+    if (!board::just_given_back(*this)) carry_out();
+  }
   void on_draw(engine::Canvas& canvas) override;
   // Plays its move: the tables, the log, the slide and, for a capture, the score.
   void carry_out();

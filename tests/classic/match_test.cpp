@@ -377,6 +377,7 @@ TEST_F(Series, PauseFreezesTheSeriesAndResumeGivesItBack) {
   run(common::kAnswerGuardFrames);
   click(400, 175);  // resume
   EXPECT_EQ(g().paused, 0);
+  run(common::kAnswerGuardFrames);  // what was under the menu takes presses once it is seen
   press({6, 5});
   EXPECT_EQ(g().p2_chips_lost, 2);
 }

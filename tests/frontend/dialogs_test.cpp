@@ -220,8 +220,10 @@ TEST_F(FrontEnd, EveryPauseMenuSitsOnAPanelHoldingTheHeadingAndEveryButton) {
     std::vector<const char*> menu;
   };
   const Case cases[] = {
-      {"rm_game", "pause_multi", {"resume_multi", "surrender"}},
-      {"rm_dama_game1", "pause_multi_dama", {"resume_multi_dama", "surrender_dama"}},
+      {"rm_game", "pause_multi", {"resume_multi", "surrender", "restart_multi", "mainmenu_multi"}},
+      {"rm_dama_game1",
+       "pause_multi_dama",
+       {"resume_multi_dama", "surrender_dama", "restart_multi_dama", "mainmenu_multi_dama"}},
       {"rm_game2", "pause_single", {"resume_single", "restart", "quit"}},
       {"rm_dama_game2", "pause_single_dama", {"resume_single_dama", "restart_dama", "quit_dama"}},
   };
@@ -236,7 +238,7 @@ TEST_F(FrontEnd, EveryPauseMenuSitsOnAPanelHoldingTheHeadingAndEveryButton) {
     run(120);
     click(c.pause);
     std::vector<const engine::Entity*> panels;
-    for (engine::TypeName type : {match::kPausePanel2, match::kPausePanel3})
+    for (engine::TypeName type : {match::kPausePanel4, match::kPausePanel3})
       world->each(type, [&](const engine::Entity& e) { panels.push_back(&e); });
     ASSERT_EQ(panels.size(), 1u);
     const auto panel = box(*panels.front());
@@ -249,7 +251,7 @@ TEST_F(FrontEnd, EveryPauseMenuSitsOnAPanelHoldingTheHeadingAndEveryButton) {
           << type;
     }
     click(c.menu.front());
-    EXPECT_EQ(world->count(match::kPausePanel2) + world->count(match::kPausePanel3), 0);
+    EXPECT_EQ(world->count(match::kPausePanel4) + world->count(match::kPausePanel3), 0);
   }
 }
 
@@ -261,6 +263,50 @@ namespace {
 
 // The pause menu has its heading, gone with the menu; the question names the side that would
 // give up.
+// Two players have a way out besides surrender: a restart with the same options or colours,
+// and the main menu after a question.
+TEST_F(Dialogs, TheTwoPlayerMenusRestartAndLeaveForTheMainMenu) {
+  struct Case {
+    const char* screen;
+    const char* pause;
+    const char* restart;
+    const char* main_menu;
+    const char* question;
+    const char* no;
+    const char* yes;
+  };
+  for (const Case& c :
+       {Case{"rm_game", "pause_multi", "restart_multi", "mainmenu_multi", "confirmation_quit_multi",
+             "no_quit_multi", "yes_quit_multi"},
+        Case{"rm_dama_game1", "pause_multi_dama", "restart_multi_dama", "mainmenu_multi_dama",
+             "confirmation_quit_multi_dama", "no_quit_multi_dama", "yes_quit_multi_dama"}}) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    globals().turn_time = 30;
+    globals().chip_color1 = 0;  // the second colours
+    globals().turn = 0;         // player 2 to move, as after a first move
+    click(c.pause);
+    EXPECT_EQ(entity(c.restart).y, 325);
+    EXPECT_EQ(entity(c.main_menu).y, 400);
+    answer(c.restart);
+    EXPECT_EQ(world->screen(), c.screen);
+    EXPECT_EQ(globals().paused, 0);
+    EXPECT_EQ(globals().turn, 1) << "a fresh match";
+    EXPECT_EQ(world->count(match::kWhite), 0);
+    EXPECT_EQ(globals().turn_time, 30);
+    EXPECT_EQ(globals().chip_color1, 0);
+
+    click(c.pause);
+    answer(c.main_menu);
+    EXPECT_EQ(world->count(world->type_named(c.question)), 1);
+    answer(c.no);
+    EXPECT_EQ(world->count(world->type_named(c.question)), 0);
+    answer(c.main_menu);
+    answer(c.yes);
+    EXPECT_EQ(world->screen(), "rm_menu");
+  }
+}
+
 TEST_F(Dialogs, ThePauseMenuIsHeadedAndTheQuestionNamesTheSideToMove) {
   for (int turn : {1, 0}) {
     SCOPED_TRACE(turn);

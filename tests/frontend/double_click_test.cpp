@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "classic/sides.h"
 #include "common/button.h"
 #include "common/table_button.h"
 #include "tests/frontend/fixture.h"
@@ -31,6 +32,13 @@ class DoubleClick : public FrontEnd {
   }
 
   Point centre_of(std::string_view type) { return {entity(type).x, entity(type).y}; }
+
+  void click_at(Point at) {
+    world->queue_press(at.x, at.y);
+    run(1);
+    world->queue_release(at.x, at.y);
+    run(1);
+  }
 
   std::vector<const engine::Entity*> buttons() const {
     std::vector<const engine::Entity*> found;
@@ -120,6 +128,34 @@ TEST_F(DoubleClick, OnSurrenderOnlyAsksAndTheAnswerTakesPressesAFifthOfASecondLa
   run(common::kAnswerGuardFrames);
   click("yes_multi");
   EXPECT_EQ(world->count(match::kResult), 1);
+}
+
+// Resume stands over a square where player 2 has a chip in both games: the second click of a
+// double click on it must not select that chip and commit player 2 to it.
+TEST_F(DoubleClick, OnResumeTheChipUnderItIsNotSelected) {
+  struct Case {
+    const char* screen;
+    const char* pause;
+    const char* resume;
+    engine::TypeName chip;
+  };
+  for (const Case& c :
+       {Case{"rm_game", "pause_multi", "resume_multi", numbered::kRedChip},
+        Case{"rm_dama_game1", "pause_multi_dama", "resume_multi_dama", classic::kWhiteChip}}) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    globals().turn = 0;  // player 2 to move
+    click(c.pause);
+    const Point resume = centre_of(c.resume);
+    double_click(resume);
+    ASSERT_EQ(world->count(world->type_named(c.resume)), 0);
+    ASSERT_NE(world->find_at(c.chip, resume.x, resume.y), nullptr);
+    EXPECT_EQ(globals().touch_move, 0);
+    EXPECT_EQ(world->count(board::kActiveChip), 0);
+    run(common::kAnswerGuardFrames);
+    click_at(resume);
+    EXPECT_GT(world->count(board::kActiveChip), 0) << "once seen, the chip may be chosen";
+  }
 }
 
 // A press in the guard is ignored whole: no growing, and its release does nothing either.
