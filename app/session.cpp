@@ -9,6 +9,7 @@
 #include "app/record.h"
 #include "app/script.h"
 #include "common/fonts.h"
+#include "frontend/close_question.h"
 #include "frontend/keys.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
@@ -45,6 +46,7 @@ class Session {
   int run() {
     // Sound first: the start-up screen starts the music in frame 0.
     world_.set_audio(platform_.open_sound());
+    world_.debug("sound: ", platform_.sound_device());
     const int status = run_with_sound();
     world_.set_audio(nullptr);
     return status;
@@ -92,7 +94,9 @@ class Session {
 
   void frame() {
     const platform::WindowInput input = platform_.poll();
-    if (input.quit) {
+    // In play, closing the window during a match asks first; a script has no one to ask.
+    const bool asked = input.close && !options_.script && frontend::ask_before_closing(world_);
+    if (input.quit || (input.close && !asked)) {
       stopped_ = true;
       world_.end_program();
     }

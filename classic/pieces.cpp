@@ -5,6 +5,7 @@
 #include "classic/sides.h"
 #include "common/chips.h"
 #include "common/globals.h"
+#include "common/note.h"
 
 namespace classic {
 namespace {
@@ -27,7 +28,21 @@ void ClassicChip::on_press() {
   if ((to_move && g.touch_move == 1) || board::just_given_back(*this)) return;
   w.play_sound("snd_button");
   board::remove_lights(w, rules());
-  if (to_move) show_moves(board::Situation::selection);
+  if (!to_move) return;
+  show_moves(board::Situation::selection);
+  if (g.capture_compulsory == 1 && board::count_lights(w, rules()) == 0) {
+    constexpr double kOverTheBoard = 386;
+    constexpr int kNoteFrames = 90;
+    common::show_note(w, kCaptureDueNote, "A capture is due", kOverTheBoard, kNoteFrames);
+  }
+}
+
+void ClassicChip::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  const common::Globals& g = common::globals(world());
+  if (can_capture && g.capture_compulsory == 1 && g.touch_move == 0 && g.turn == rules().turn)
+    canvas.sprite(world().picture("capture_due_ring"), 0, static_cast<float>(x),
+                  static_cast<float>(y));
 }
 
 void ClassicChip::show_moves(board::Situation situation) {
@@ -93,7 +108,13 @@ void ClassicLight::after_capture(board::Chip& /*mover*/, board::MatchHooks& matc
 
 void compulsory_capture_scan(engine::World& world, const board::Side& side) {
   for (engine::Entity* e : world.list(side.chip_type)) {
-    static_cast<ClassicChip&>(*e).show_moves(board::Situation::selection);
+    auto& chip = static_cast<ClassicChip&>(*e);
+    chip.show_moves(board::Situation::selection);
+    chip.can_capture = false;
+    world.each(side.light_type, [&](const engine::Entity& light) {
+      chip.can_capture =
+          chip.can_capture || static_cast<const board::Light&>(light).is_capture == 1;
+    });
     board::remove_lights(world, side);
   }
   common::Globals& g = common::globals(world);
@@ -101,6 +122,7 @@ void compulsory_capture_scan(engine::World& world, const board::Side& side) {
 }
 
 void register_pieces(engine::World& world) {
+  common::add_floating_text(world, kCaptureDueNote);
   std::vector<engine::TypeId>& chips = common::globals(world).entity_kinds.chips;
   chips.push_back(world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack, call_orders()));
   chips.push_back(world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite, call_orders()));

@@ -22,9 +22,14 @@ class ClassicChip : public board::Chip {
 
   void on_press() override;
   void arrived() override;
+  // While its side must capture and has not yet moved, a chip that can capture is ringed.
+  void on_draw(engine::Canvas& canvas) override;
 
   // Runs its four generators for the situation from its square.
   void show_moves(board::Situation situation);
+
+  // Found by the compulsory-capture scan at the start of its side's turn.
+  bool can_capture = false;
 
  private:
   std::span<const board::CallOrder> call_orders_;
@@ -56,6 +61,9 @@ class ClassicLight : public board::Light {
 // capture not compulsory, their lights go at once, and `capture_compulsory` is raised if any of
 // them found a capture.
 void compulsory_capture_scan(engine::World& world, const board::Side& side);
+
+// "A capture is due", said when a chip that cannot capture is pressed while one must.
+inline constexpr engine::TypeName kCaptureDueNote{"capture_due_note"};
 
 void register_pieces(engine::World& world);
 

@@ -167,8 +167,7 @@ std::vector<const Entity*> World::all_entities() const {
   return all;
 }
 
-void World::set_active(TypeName type, bool active) {
-  const TypeId t = type_id(type);
+void World::set_active(TypeId t, bool active) {
   for (Entity* e : members_[static_cast<size_t>(t)]) {
     if (active && !e->active_) e->activated_in_frame_ = frame_;
     e->active_ = active;
@@ -221,6 +220,7 @@ void World::apply_screen_change() {
 
 void World::enter_screen(const ScreenDef& screen) {
   screen_ = screen.name;
+  debug("screen ", screen_);
   backdrops_[0] = screen.backdrop0.empty() ? kNoPicture : pictures_.by_name(screen.backdrop0);
   backdrops_[1] = screen.backdrop1.empty() ? kNoPicture : pictures_.by_name(screen.backdrop1);
   ++handler_depth_;  // the new screen's handlers must not switch screens mid-creation

@@ -139,8 +139,10 @@ class World {
   // Every alive entity, active or not, in creation order.
   std::vector<const Entity*> all_entities() const;
 
-  void deactivate(TypeName type) { set_active(type, false); }
-  void activate(TypeName type) { set_active(type, true); }
+  void deactivate(TypeName type) { set_active(type_id(type), false); }
+  void activate(TypeName type) { set_active(type_id(type), true); }
+  void deactivate(TypeId type) { set_active(type, false); }
+  void activate(TypeId type) { set_active(type, true); }
 
   // --- screens ------------------------------------------------------------------------
   // Both take effect when the running handler returns.
@@ -221,7 +223,7 @@ class World {
     if (handler_depth_ == 0 && screen_change_pending_) apply_screen_change();
   }
   void apply_screen_change();
-  void set_active(TypeName type, bool active);
+  void set_active(TypeId type, bool active);
   void enter_screen(const ScreenDef& screen);
   std::vector<Entity*> snapshot() const;
   // Runs fn on each entity alive as the phase starts, in creation order, without copying the

@@ -1,5 +1,6 @@
 #include "frontend/register.h"
 
+#include "frontend/close_question.h"
 #include "frontend/parts.h"
 
 namespace frontend {
@@ -14,6 +15,7 @@ void register_types(engine::World& world) {
   register_colour_choice(world);
   register_single_player(world);
   register_leaderboard(world);
+  register_close_question(world);
 }
 
 }  // namespace frontend

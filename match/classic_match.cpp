@@ -150,7 +150,8 @@ void ClassicMatch::on_draw(engine::Canvas& canvas) {
   };
   count(0, g.p2_chips_lost, kFirstCount);
   count(1, g.p1_chips_lost, kSecondCount);
-  const Point ring = kIndicators[g.turn == kind().first->turn ? 0 : 1];
+  // It follows the banner: a turn that passes after its banner already shows as the next one's.
+  const Point ring = kIndicators[&side_to_play() == kind().first ? 0 : 1];
   canvas.sprite(world().picture("turn_ring"), 0, static_cast<float>(ring.x),
                 static_cast<float>(ring.y));
 }

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "common/layout.h"
+#include "common/note.h"
 #include "common/table_button.h"
 #include "match/classic_match.h"
 #include "match/controller.h"
@@ -49,7 +50,8 @@ constexpr DialogKind kSinglePlayerDialogs{
     .resume = kResumeSingle,
     .first_question = {kQuit, kConfirmationSingle, kYesSingle, kNoSingle, "rm_menu"},
     .restart = &kRestartButton,
-    .pauses_on_players_turn_only = true};
+    .pauses_on_players_turn_only = true,
+    .refusal_x = 260};
 constexpr DialogKind kSinglePlayerClassicDialogs{
     .match = &kSinglePlayerClassic,
     .pause = kPauseSingleDama,
@@ -57,7 +59,8 @@ constexpr DialogKind kSinglePlayerClassicDialogs{
     .first_question = {kQuitDama, kConfirmationSingleDama, kYesSingleDama, kNoSingleDama,
                        "rm_menu"},
     .restart = &kRestartDamaButton,
-    .pauses_on_players_turn_only = true};
+    .pauses_on_players_turn_only = true,
+    .refusal_x = 386};
 
 namespace {
 
@@ -170,6 +173,17 @@ void pause(engine::World& world) {
   place_pause_menu<kind>(world);
 }
 
+// Refused on the computer's turn, it makes no sound and changes nothing, but says why.
+template <const DialogKind& kind>
+void pause_or_refuse(engine::World& world) {
+  constexpr int kNoteFrames = 60;
+  if (!may_pause<kind>(world))
+    return common::show_note(world, kPauseRefusedNote, "You can pause on your turn", kind.refusal_x,
+                             kNoteFrames);
+  world.play_sound("snd_button");
+  pause<kind>(world);
+}
+
 template <const DialogKind& kind>
 void resume(engine::World& world) {
   for (engine::TypeName type : kind.match->frozen) world.activate(type);
@@ -228,7 +242,7 @@ void register_question(engine::World& world) {
 template <const DialogKind& kind>
 void register_dialogs(engine::World& world) {
   const common::ButtonDef pause_button[] = {
-      {kind.pause, pause<kind>, nullptr, common::kSmallGrowth, true, may_pause<kind>}};
+      {kind.pause, pause_or_refuse<kind>, nullptr, common::kSmallGrowth, false}};
   const common::ButtonDef menu_buttons[] = {{kind.resume, resume<kind>}, *kind.restart};
   common::add_buttons(world, pause_button, common::kMenuDepth);
   common::add_buttons(world, menu_buttons, common::kOverlayDepth);
@@ -239,6 +253,7 @@ void register_dialogs(engine::World& world) {
 void register_all_dialogs(engine::World& world) {
   for (const PausePanel& panel : kPausePanels)
     common::add_picture(world, panel.type, common::kOverlayDepth);
+  common::add_floating_text(world, kPauseRefusedNote);
   common::add_picture(world, kPauseHeading, common::kOverlayDepth);
   register_dialogs<kTwoPlayerDialogs>(world);
   register_dialogs<kTwoPlayerClassicDialogs>(world);

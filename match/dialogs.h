@@ -54,9 +54,14 @@ struct DialogKind {
   // it under surrender, then the way back to the main menu.
   const common::ButtonDef* restart = nullptr;
   const Question* leave = nullptr;
-  // The pause acts only on the player's (the first side's) turn.
+  // The pause acts only on the player's (the first side's) turn; pressed on the computer's, it
+  // says so over the board, centred on this x.
   bool pauses_on_players_turn_only = false;
+  double refusal_x = 0;
 };
+
+// "You can pause on your turn".
+inline constexpr engine::TypeName kPauseRefusedNote{"pause_refused_note"};
 
 // The two-player numbered and classic matches', and the numbered and classic matches against
 // the computer.

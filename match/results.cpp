@@ -112,6 +112,7 @@ void show_result_display(engine::World& world, const ResultsKind& results, int r
   engine::Entity& result = world.create(kResult, common::kMidX, kResultY);
   if (!results.result_picture.empty()) result.picture = world.picture(results.result_picture);
   result.frame = result_frame;
+  world.debug("result: ", ending_text(results, ending), " (frame ", result_frame, ")");
   for (const ResultsKind::ScoreLine& line : results.score_lines)
     if (line.result_frame == result_frame) world.create(line.line, 0, 0);
   if (results.reason) {

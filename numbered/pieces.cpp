@@ -113,7 +113,8 @@ void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
     const engine::Fraction amount =
         board::capture_value(g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number);
     g.*rules_->score += amount;
-    show_capture_score(w, *rules_, g.capture_sign, amount, g.*rules_->score, x, y);
+    show_capture_score(w, *rules_, g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number,
+                       amount, g.*rules_->score, x, y);
     if (++(g.*rules_->opponent_losses) >= common::kChipsPerSide) decide_end_by_capture(match);
   } else {
     // Never expected; scoring a chip that is not there would count a loss it did not suffer.

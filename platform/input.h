@@ -13,7 +13,8 @@ struct PointerEvent {
 struct WindowInput {
   std::vector<PointerEvent> pointer;
   std::vector<std::string> keys;  // SDL key names, e.g. "Escape"; F11 is handled here
-  bool quit = false;
+  bool quit = false;              // told to stop (a signal)
+  bool close = false;             // the window's close button
 };
 
 }  // namespace platform

@@ -18,6 +18,8 @@ class Platform {
   virtual ~Platform() = default;
   // The sound sink, opened before the first frame so that its music is heard; null if silent.
   virtual engine::AudioSink* open_sound() = 0;
+  // The sound device open_sound chose, in words.
+  virtual std::string sound_device() const { return "none"; }
   // Shows the first frame; false, with the reason, if nothing can be shown.
   virtual bool open_display(const engine::World& world, std::string& error) = 0;
   // What the player did since the last frame.
@@ -45,6 +47,7 @@ class SdlPlatform final : public Platform {
   ~SdlPlatform() override;
 
   engine::AudioSink* open_sound() override;
+  std::string sound_device() const override;
   bool open_display(const engine::World& world, std::string& error) override;
   WindowInput poll() override;
   void present(const engine::Canvas& canvas) override;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <utility>
 
 #include "platform/audio.h"
@@ -23,6 +25,12 @@ bool art_left_drawing() { return RasterWorker::any_left(); }
 engine::AudioSink* SdlPlatform::open_sound() {
   audio_ = MixerAudio::open();
   return audio_.get();
+}
+
+std::string SdlPlatform::sound_device() const {
+  if (!audio_) return "none";
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return std::string("SDL's ") + (driver ? driver : "unnamed") + " driver";
 }
 
 bool SdlPlatform::open_display(const engine::World& world, std::string& error) {

@@ -106,6 +106,8 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, engin
   ArtStore::FirstArt first_art =
       submit_all(*worker, pictures, first_frame, ahead_keys, baked_frames);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Closing the window is the player's, to be asked about in a match; a signal still quits.
+  SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   prefer_software_rendering_without_a_graphics_device();
   if (!choose_video_driver()) {
     error = "there is no display";
@@ -221,6 +223,7 @@ WindowInput Window::poll() {
         continue;
       case SDL_WINDOWEVENT:
         stale_ = true;  // exposed, resized or moved between screens: draw afresh
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) input.close = true;
         continue;
       case SDL_KEYDOWN:
         if (e.key.repeat) continue;

@@ -46,6 +46,13 @@ check "a piped script" 0 $?
 [ "$(printf '%s\n' "$out" | wc -l)" = 2 ] && [[ "$out" == '{"frame":2,'* ]]
 check "standard output holds only the dump lines" 0 $?
 
+# Surrendered at once: player 1 to move gives the match to player 2.
+err=$(printf 'goto rm_game\nwait 1\nclick 770 28\nwait 12\nclick 400 250\nwait 12\nclick 400 225\nwait 1\n' |
+  "$numbrel" --headless --verbose --script - 2>&1 > /dev/null)
+grep -qx "sound: none" <<< "$err" && grep -qx "screen rm_start" <<< "$err" &&
+  grep -qx "screen rm_game" <<< "$err" && grep -q "^result: .*(frame 1)$" <<< "$err"
+check "--verbose says the sound device, each screen entered and the result (said: $err)" 0 $?
+
 check_run "a bad line" 2 "script:2: unknown command 'fly'" \
   sh -c "printf 'wait 1\nfly\n' | '$numbrel' --headless --script -"
 check_run "a folder as the script" 2 "numbrel: cannot read the script '$scratch'" \

@@ -15,6 +15,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // in the san
 
 #include "app/script.h"
 #include "app/world.h"
+#include "common/globals.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ namespace {
 class FakeWindow final : public platform::Platform {
  public:
   bool opens = true;
-  long closed_at_poll = -1;  // never
+  long closed_at_poll = -1;         // never: told to stop, as by a signal
+  long close_pressed_at_poll = -1;  // never: the window's close button
   std::function<void(long frame)> on_present;
   long polls = 0;
 
@@ -34,6 +36,7 @@ class FakeWindow final : public platform::Platform {
   platform::WindowInput poll() override {
     platform::WindowInput input;
     input.quit = ++polls == closed_at_poll;
+    input.close = polls == close_pressed_at_poll;
     return input;
   }
   void present(const engine::Canvas&) override {
@@ -72,6 +75,42 @@ TEST(SessionTest, AScriptedWindowRunClosedBeforeTheEndSaysSo) {
   EXPECT_EQ(r.err, "numbrel: stopped before the end of the script\n");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(window.polls, 10);
+}
+
+// In play, the close button asks first during a match, which stands frozen; off a match, and
+// when the program is told to stop, the run ends at once.
+TEST(SessionTest, ClosingTheWindowDuringAMatchAsksFirst) {
+  struct Case {
+    const char* screen;
+    bool asks;
+  };
+  for (const Case& c : {Case{"rm_game2", true}, Case{"rm_menu", false}}) {
+    SCOPED_TRACE(c.screen);
+    auto world = app::make_world();
+    FakeWindow window;
+    window.close_pressed_at_poll = 5;
+    int time_at_close = 0;
+    bool asked = false, frozen = false;
+    window.on_present = [&](long poll) {
+      if (poll == 2) world->queue_goto(c.screen);
+      if (poll == 4) time_at_close = common::globals(*world).single_turn_clock;
+      if (poll == 200) {
+        asked = world->count(world->type_named("confirmation_close")) == 1;
+        frozen = world->count(world->type_named("game_null_bot")) == 0 &&
+                 common::globals(*world).single_turn_clock == time_at_close;
+        const engine::Entity* yes = world->first(world->type_named("yes_close"));
+        if (!yes) return world->end_program();
+        world->queue_press(yes->x, yes->y);
+        world->queue_release(yes->x, yes->y);
+      }
+    };
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::run_session({}, *world, window, {in, out, err}), 0);
+    EXPECT_EQ(asked, c.asks);
+    EXPECT_EQ(frozen, c.asks) << "the match's clock stood still while it asked";
+    EXPECT_EQ(window.polls, c.asks ? 201 : 5);
+  }
 }
 
 TEST(SessionTest, RunsThatEndAsTheyShouldExitWithZero) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -74,6 +75,14 @@ class ClassicMatch : public testing_support::GameWorld {
   }
 
   void settle() { GameWorld::settle({sides_[0]->chip_type, sides_[1]->chip_type}); }
+
+  // Where the ring that marks the side to move's colour indicator was drawn last frame.
+  std::pair<float, float> ring_at() const {
+    const engine::PictureRef ring = world->picture("turn_ring");
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::sprite && c.picture == ring) return {c.x, c.y};
+    return {-1, -1};
+  }
 
   // The lights of side `code`, plain and capture, as moves in the order they were made, with
   // the square of the chip each would take; every light has a marker on its chip's square.

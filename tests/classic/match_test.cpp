@@ -1,4 +1,5 @@
 #include "classic/colours.h"
+#include "common/note.h"
 #include "common/table_button.h"
 #include "match/classic_match.h"
 #include "match/dialogs.h"
@@ -138,19 +139,14 @@ TEST_F(ClassicMatch, APlainMoveTakesTheSquareAtThePressAndLocksItsSideUntilTheHa
 // The gold ring drawn around a side's colour indicator says it is that side's move.
 TEST_F(ClassicMatch, TheRingMarksTheIndicatorOfTheSideToMove) {
   enter_match();
-  const engine::PictureRef ring = world->picture("turn_ring");
-  auto ring_at = [&]() -> std::pair<float, float> {
-    for (const engine::DrawCommand& c : world->canvas().commands())
-      if (c.kind == engine::DrawCommand::Kind::sprite && c.picture == ring) return {c.x, c.y};
-    return {-1, -1};
-  };
   run(1);
   EXPECT_EQ(ring_at(), (std::pair<float, float>{84, 110}));
   press(kFirstFront);
   press({5, 4});
-  for (int frame = 0; frame < 120 && g().turn == 1; ++frame) run(1);
-  ASSERT_EQ(g().turn, 0);
-  run(1);
+  // The ring moves with the banner that names the next side, before the turn has passed.
+  for (int frame = 0; frame < 120 && world->count(match::kPlayerTurn2) == 0; ++frame) run(1);
+  ASSERT_EQ(world->count(match::kPlayerTurn2), 1);
+  EXPECT_EQ(g().turn, 1);
   EXPECT_EQ(ring_at(), (std::pair<float, float>{702, 110}));
 }
 
@@ -193,6 +189,33 @@ TEST_F(HandOver, TheNextSideMayFirstPress32FramesAfterTheSlideEndsAndMustCapture
   EXPECT_EQ(world->count(match::kPlayerTurn2), 0);
   EXPECT_EQ(g().capture_compulsory, 1);
   EXPECT_EQ(lights_of(2), (std::vector<Move>{{{4, 3}, true, {5, 4}}}));
+}
+
+// A capture is due: the chip that can take is ringed, and another chip pressed says so.
+TEST_F(HandOver, TheChipThatMustCaptureIsRingedAndAnotherSaysACaptureIsDue) {
+  const engine::PictureRef ring = world->picture("capture_due_ring");
+  auto rings = [&] {
+    std::vector<std::pair<float, float>> at;
+    for (const engine::DrawCommand& c : world->canvas().commands())
+      if (c.kind == engine::DrawCommand::Kind::sprite && c.picture == ring)
+        at.emplace_back(c.x, c.y);
+    return at;
+  };
+  EXPECT_TRUE(rings().empty()) << "not before the turn has passed";
+  run(32);
+  const auto capturer = std::pair<float, float>(x_of({6, 5}), y_of({6, 5}));
+  EXPECT_EQ(rings(), (std::vector<std::pair<float, float>>{capturer}));
+  press({8, 1});
+  EXPECT_TRUE(lights_of(2).empty());
+  const auto* note =
+      static_cast<const common::FloatingText*>(world->first(classic::kCaptureDueNote));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text, "A capture is due");
+  press({6, 5});
+  EXPECT_EQ(rings().size(), 1u) << "choosing does not commit";
+  press({4, 3});
+  run(1);
+  EXPECT_TRUE(rings().empty()) << "gone once the capture is played";
 }
 
 TEST_F(HandOver, ACaptureEndingTheSeriesHandsBackWithBothFlagsLowered) {

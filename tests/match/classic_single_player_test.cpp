@@ -76,6 +76,14 @@ TEST_F(ClassicAgainstTheComputer, TheMatchStartsWithThePlayerToMoveAndOneOpponen
   EXPECT_EQ(lights_of(1).size(), 2u) << "plain moves on the first turn";
 }
 
+// The computer's banner and the ring on its indicator show together.
+TEST_F(ClassicAgainstTheComputer, TheRingMovesToTheComputerWithItsBanner) {
+  enter_match();
+  play({4, 3}, {5, 4});
+  run_until([&] { return banner_of_computer(); }, 120);
+  EXPECT_EQ(ring_at(), (std::pair<float, float>{702, 110}));
+}
+
 // Its lights 60 frames after its banner, the move at 120, with a click as it chooses.
 TEST_F(ClassicAgainstTheComputer, TheComputersFirstMoveComes120FramesAfterItsBanner) {
   enter_match();
@@ -332,6 +340,7 @@ TEST_F(ClassicAgainstTheComputer, ThePauseActsOnlyOnThePlayersTurn) {
   EXPECT_EQ(g().paused, 0);
   EXPECT_EQ(world->count(match::kWhite), 0);
   EXPECT_EQ(sounds("snd_button"), 0);
+  expect_refusal_said();
   run_until([&] { return g().turn == 1 && g().touch_move == 0; });
   click(770, 28);
   EXPECT_EQ(g().paused, 1);

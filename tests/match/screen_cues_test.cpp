@@ -12,16 +12,24 @@ using numbered::kBlue;
 using numbered::kRed;
 using numbered_test::At;
 
-TEST(CaptureScoreText, SignedAmountsForPlusAndMinusAndTheNewScoreForTimesAndDivide) {
+// The figure says the sum the capture made, so "×2 → 133" cannot be misread as a doubling.
+TEST(CaptureScoreText, TheSumTheCaptureMadeThenTheNewScore) {
   struct Case {
-    int sign;
+    int sign, capturing, captured;
     Fraction amount, score;
-    const char* text;
+    const char* sum;
+    const char* new_score;
   };
-  for (const Case& c : {Case{0, 9, 9, "+9"}, Case{1, -1, 4, "\u22121"}, Case{1, 3, 3, "+3"},
-                        Case{2, 24, 26, "\u00D724 \u2192 26"},
-                        Case{3, Fraction(5, 3), Fraction(-1, 3), "\u00F71.67 \u2192 \u22120.33"}})
-    EXPECT_EQ(numbered::capture_score_text(c.sign, c.amount, c.score), c.text) << c.text;
+  for (const Case& c :
+       {Case{0, 4, 5, 9, 9, "4 + 5 = 9", "Score 9"},
+        Case{1, 2, 4, -2, Fraction(-2), "2 \u2212 4 = \u22122", "Score \u22122"},
+        Case{2, 2, 1, 2, 133, "2 \u00D7 1 = 2", "Score 133"},
+        Case{3, 5, 3, Fraction(5, 3), Fraction(-1, 3), "5 \u00F7 3 = 1.67", "Score \u22120.33"},
+        Case{3, 1, 2, Fraction(1, 2), Fraction(1, 2), "1 \u00F7 2 = 0.50", "Score 0.50"}}) {
+    SCOPED_TRACE(c.sum);
+    EXPECT_EQ(numbered::capture_sum_text(c.sign, c.capturing, c.captured, c.amount), c.sum);
+    EXPECT_EQ(numbered::new_score_text(c.score), c.new_score);
+  }
 }
 
 class ScreenCues : public numbered_test::Match {
@@ -51,7 +59,13 @@ TEST_F(ScreenCues, ACaptureFloatsItsFigureForAboutASecond) {
   press({4, 3});
   press({6, 5});
   ASSERT_EQ(world->count(numbered::kCaptureScore), 1);
-  run(58);
+  run(1);
+  bool backed = false;
+  for (const engine::DrawCommand& c : world->canvas().commands())
+    backed = backed || (c.kind == engine::DrawCommand::Kind::sprite &&
+                        c.picture == world->picture("capture_figure"));
+  EXPECT_TRUE(backed) << "the figure stands on its backing";
+  run(57);
   EXPECT_EQ(world->count(numbered::kCaptureScore), 1);
   run(2);
   EXPECT_EQ(world->count(numbered::kCaptureScore), 0);

@@ -104,6 +104,7 @@ TEST_F(SinglePlayerMatch, PauseActsOnlyOnThePlayersTurn) {
   EXPECT_EQ(world->count(match::kWhite), 0);
   EXPECT_EQ(g().paused, 0);
   EXPECT_EQ(sounds("snd_button"), 0) << "not even a click";
+  expect_refusal_said();
   run_until([&] { return g().turn == 1 && g().touch_move == 0; });
   sounds("snd_button");
   click(770, 28);

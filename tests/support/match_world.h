@@ -8,10 +8,12 @@
 
 #include "app/world.h"
 #include "common/globals.h"
+#include "common/note.h"
 #include "common/table_button.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 #include "frontend/register.h"
+#include "match/dialogs.h"
 
 namespace testing_support {
 
@@ -80,6 +82,16 @@ class GameWorld : public ::testing::Test {
     for (const engine::DrawCommand& c : world->canvas().commands())
       if (c.kind == engine::DrawCommand::Kind::text && c.x == x && c.y == y) return c.text;
     return "";
+  }
+
+  // A pause pressed on the computer's turn says why it did nothing, for a second.
+  void expect_refusal_said() {
+    const auto* note =
+        static_cast<const common::FloatingText*>(world->first(match::kPauseRefusedNote));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, "You can pause on your turn");
+    run(60);
+    EXPECT_EQ(world->count(match::kPauseRefusedNote), 0);
   }
 
   // How often a sound has started since the last call.
