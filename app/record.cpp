@@ -50,6 +50,7 @@ bool Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
     if (e.kind == Kind::release) write("release", e.x, e.y);
     // Only moves while held change anything a replay must see (a press dragged off).
     if (e.kind == Kind::move && held_) write("move", e.x, e.y);
+    if (e.kind == Kind::key) write("key " + e.name);
   }
   ++frames_since_event_;
   return flushed();  // costs nothing in a frame that wrote nothing
@@ -67,9 +68,13 @@ std::string exact(double value) {
 }  // namespace
 
 void Recorder::write(const char* command, double x, double y) {
+  write(std::string(command) + ' ' + exact(x) + ' ' + exact(y));
+}
+
+void Recorder::write(const std::string& line) {
   if (frames_since_event_ > 0) out_ << "wait " << frames_since_event_ << '\n';
   frames_since_event_ = 0;
-  out_ << command << ' ' << exact(x) << ' ' << exact(y) << '\n';
+  out_ << line << '\n';
 }
 
 bool Recorder::finish() {

@@ -22,6 +22,7 @@ class Recorder {
 
  private:
   void write(const char* command, double x, double y);
+  void write(const std::string& line);
   bool flushed();
   std::ofstream out_;
   long frames_since_event_ = 0;

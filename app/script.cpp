@@ -7,6 +7,7 @@
 #include "app/dump.h"
 #include "app/excerpt.h"
 #include "app/moves.h"
+#include "common/keys.h"
 
 namespace app {
 namespace {
@@ -110,11 +111,17 @@ ScriptRunner::Outcome ScriptRunner::queue(std::string& error, const std::functio
 }
 
 const ScriptRunner::CommandRow ScriptRunner::kCommands[] = {
-    {"wait", &ScriptRunner::wait_command},       {"press", &ScriptRunner::press_command},
-    {"release", &ScriptRunner::release_command}, {"move", &ScriptRunner::move_command},
-    {"click", &ScriptRunner::click_command},     {"goto", &ScriptRunner::goto_command},
-    {"set", &ScriptRunner::set_command},         {"dump", &ScriptRunner::dump_command},
-    {"moves", &ScriptRunner::moves_command},     {"screenshot", &ScriptRunner::screenshot_command},
+    {"wait", &ScriptRunner::wait_command},
+    {"press", &ScriptRunner::press_command},
+    {"release", &ScriptRunner::release_command},
+    {"move", &ScriptRunner::move_command},
+    {"click", &ScriptRunner::click_command},
+    {"key", &ScriptRunner::key_command},
+    {"goto", &ScriptRunner::goto_command},
+    {"set", &ScriptRunner::set_command},
+    {"dump", &ScriptRunner::dump_command},
+    {"moves", &ScriptRunner::moves_command},
+    {"screenshot", &ScriptRunner::screenshot_command},
     {"quit", &ScriptRunner::quit_command},
 };
 
@@ -162,6 +169,13 @@ ScriptRunner::Outcome ScriptRunner::click_command(std::string_view args, std::st
     outcome = pointer_event("click", args, error, &engine::World::queue_release);
   if (outcome == Outcome::go_on) outcome = wait(1);
   return outcome;
+}
+
+ScriptRunner::Outcome ScriptRunner::key_command(std::string_view args, std::string& error) {
+  if (args.empty()) return fail(error, "key needs a key's name");
+  const std::optional<std::string> name = common::key_name(args);
+  if (!name) return fail(error, "there is no key " + excerpt(args));
+  return queue(error, [&] { world_.queue_key(*name); });
 }
 
 ScriptRunner::Outcome ScriptRunner::goto_command(std::string_view args, std::string& error) {

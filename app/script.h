@@ -51,6 +51,7 @@ class ScriptRunner {
   Outcome release_command(std::string_view args, std::string& error);
   Outcome move_command(std::string_view args, std::string& error);
   Outcome click_command(std::string_view args, std::string& error);
+  Outcome key_command(std::string_view args, std::string& error);
   Outcome goto_command(std::string_view args, std::string& error);
   Outcome set_command(std::string_view args, std::string& error);
   Outcome dump_command(std::string_view args, std::string& error);

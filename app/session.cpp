@@ -9,20 +9,13 @@
 #include "app/record.h"
 #include "app/script.h"
 #include "common/fonts.h"
+#include "common/keys.h"
 #include "frontend/close_question.h"
-#include "frontend/keys.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
 
 namespace app {
 namespace {
-
-// The window's key names for the keys the game understands.
-constexpr std::pair<std::string_view, frontend::Key> kKeys[] = {
-    {"Escape", frontend::Key::escape}, {"AC Back", frontend::Key::escape},
-    {"Return", frontend::Key::enter},  {"Keypad Enter", frontend::Key::enter},
-    {"Left", frontend::Key::left},     {"Right", frontend::Key::right},
-};
 
 // Hands what the player did to the world, for the next frame.
 void forward(const platform::WindowInput& input, engine::World& world) {
@@ -32,9 +25,9 @@ void forward(const platform::WindowInput& input, engine::World& world) {
     if (p.kind == Kind::release) world.queue_release(p.x, p.y);
     if (p.kind == Kind::move) world.queue_move(p.x, p.y);
   }
+  // Only the keys a script can name, so that a recording replays.
   for (const std::string& name : input.keys)
-    for (const auto& [key_name, key] : kKeys)
-      if (name == key_name) frontend::on_key(world, key);
+    if (const std::optional<std::string> known = common::key_name(name)) world.queue_key(*known);
 }
 
 class Session {

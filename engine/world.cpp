@@ -248,7 +248,7 @@ void World::run_timers() {
 
 void World::queue_goto(std::string screen) {
   if (queued_goto_ < input_.size() && input_[queued_goto_].kind == InputKind::go) {
-    input_[queued_goto_].screen = std::move(screen);
+    input_[queued_goto_].name = std::move(screen);
     return;
   }
   queued_goto_ = input_.size();
@@ -264,10 +264,28 @@ void World::run_input() {
   for (const InputEvent& event : events) {
     if (ended_) return;
     if (event.kind == InputKind::go) {
-      handle([&] { goto_screen(event.screen); });
+      handle([&] { goto_screen(event.name); });
+      continue;
+    }
+    if (event.kind == InputKind::key) {
+      dispatch_key(event, present);
       continue;
     }
     dispatch_pointer(event, present);
+  }
+}
+
+void World::dispatch_key(const InputEvent& event, const std::vector<Entity*>& present) {
+  if (!key_handler_) return;
+  const auto queued_before = static_cast<std::ptrdiff_t>(input_.size());
+  handle([&] { key_handler_(*this, event.name); });
+  // The presses the key made belong to this frame, as the key does.
+  std::vector<InputEvent> made(input_.begin() + queued_before, input_.end());
+  input_.erase(input_.begin() + queued_before, input_.end());
+  for (const InputEvent& e : made) {
+    if (ended_) return;
+    if (e.kind == InputKind::press || e.kind == InputKind::release || e.kind == InputKind::move)
+      dispatch_pointer(e, present);
   }
 }
 

@@ -161,12 +161,16 @@ class World {
   bool ended() const { return ended_; }
 
   // --- input (queued for the next frame) ------------------------------------------------
-  enum class InputKind { press, release, move, go };
+  enum class InputKind { press, release, move, go, key };
   struct InputEvent {
     InputKind kind;
     double x, y;
-    std::string screen;
+    std::string name;  // the screen of a go, the key of a key
   };
+  // Turns a key into what it stands for, e.g. presses queued on the world; run in the frame
+  // the key is queued for, so it sees the screen as that frame finds it.
+  using KeyHandler = std::function<void(World& world, std::string_view key)>;
+  void set_key_handler(KeyHandler handler) { key_handler_ = std::move(handler); }
   const std::vector<InputEvent>& queued_input() const { return input_; }
   // Presses run so far, wherever they landed, and the frame of the latest.
   long presses() const { return presses_; }
@@ -177,6 +181,7 @@ class World {
   // Only the last screen change queued for a frame is entered. It takes the place of the first,
   // which already cut every later pointer event off from the screen the frame began on.
   void queue_goto(std::string screen);
+  void queue_key(std::string key) { input_.push_back({InputKind::key, 0, 0, std::move(key)}); }
 
   // --- particles ------------------------------------------------------------------------
   int create_particle_system(int depth);
@@ -253,6 +258,7 @@ class World {
   void run_timers();
   void run_input();
   void dispatch_pointer(const InputEvent& event, const std::vector<Entity*>& present);
+  void dispatch_key(const InputEvent& event, const std::vector<Entity*>& present);
   void run_motion();
   void run_particles();
   void drop_particle_systems();
@@ -274,6 +280,7 @@ class World {
   std::array<PictureRef, 2> backdrops_{kNoPicture, kNoPicture};
   std::vector<InputEvent> input_;
   std::size_t queued_goto_ = 0;  // its index in input_, if one is queued
+  KeyHandler key_handler_;
   double pointer_x_ = -1, pointer_y_ = -1;
   long presses_ = 0;
   long last_press_frame_ = -1;

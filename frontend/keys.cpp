@@ -9,16 +9,11 @@
 namespace frontend {
 namespace {
 
-struct Binding {
-  Key key;
-  engine::TypeName button;
-};
-
 // For each key, the buttons it may stand for, dialogs before what lies under them: the first
 // that is shown and active is clicked. Escape backs out (closes a dialog or the credits,
 // pauses a match, asks to quit on the main menu); Enter goes ahead (Done applies the theme); the
 // arrows step the turn time.
-constexpr Binding kBindings[] = {
+constexpr common::KeyBinding kBindings[] = {
     {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kNoMultiDama},
@@ -61,21 +56,8 @@ constexpr Binding kBindings[] = {
     {Key::right, kIncre},
 };
 
-const engine::Entity* button_for(const engine::World& world, Key key) {
-  for (const Binding& b : kBindings)
-    if (b.key == key)
-      if (const engine::Entity* button = world.first(b.button)) return button;
-  return nullptr;
-}
-
 }  // namespace
 
-bool on_key(engine::World& world, Key key) {
-  const engine::Entity* button = button_for(world, key);
-  if (!button) return false;
-  world.queue_press(button->x, button->y);
-  world.queue_release(button->x, button->y);
-  return true;
-}
+bool on_key(engine::World& world, Key key) { return common::press_bound(world, key, kBindings); }
 
 }  // namespace frontend

@@ -1,10 +1,10 @@
 #pragma once
+#include "common/keys.h"
 #include "engine/world.h"
 
 namespace frontend {
 
-// The keys the game understands; the window maps its key events to these.
-enum class Key { escape, enter, left, right };
+using common::Key;
 
 // Clicks the on-screen button the key stands for on the current screen, as the mouse would
 // on the next frame, so a key changes nothing a click could not. False if the key means

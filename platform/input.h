@@ -12,9 +12,10 @@ struct PointerEvent {
 // What happened since the last poll.
 struct WindowInput {
   std::vector<PointerEvent> pointer;
-  std::vector<std::string> keys;  // SDL key names, e.g. "Escape"; F11 is handled here
-  bool quit = false;              // told to stop (a signal)
-  bool close = false;             // the window's close button
+  // SDL key names after their modifiers, e.g. "Escape", "shift+Tab"; F11 is handled here
+  std::vector<std::string> keys;
+  bool quit = false;   // told to stop (a signal)
+  bool close = false;  // the window's close button
 };
 
 }  // namespace platform

@@ -49,6 +49,15 @@ std::function<Image()> raster_job(const engine::Picture& picture, int frame, dou
   return [picture, frame, scale] { return rasterize_straight(picture, frame, scale); };
 }
 
+// SDL's name of the key, after the modifiers held with it: "shift+Tab", "ctrl+Z".
+std::string key_name(const SDL_Keysym& key) {
+  std::string name;
+  if (key.mod & KMOD_SHIFT) name += "shift+";
+  if (key.mod & KMOD_CTRL) name += "ctrl+";
+  if (key.mod & KMOD_ALT) name += "alt+";
+  return name + SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
 ArtStore::BakedFrames Window::index(const engine::PictureTable& pictures, const BakedArt& baked) {
@@ -230,7 +239,7 @@ WindowInput Window::poll() {
         if (e.key.keysym.sym == SDLK_F11)
           toggle_fullscreen();
         else
-          input.keys.emplace_back(SDL_GetKeyName(e.key.keysym.sym));
+          input.keys.push_back(key_name(e.key.keysym));
         continue;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -62,6 +62,19 @@ TEST(RecorderTest, WritesPointsThatReadBackExactly) {
   }
 }
 
+// A key is written as itself, not as the presses it makes.
+TEST(RecorderTest, WritesKeysAsKeyLines) {
+  const std::string path = testing::TempDir() + "numbrel_record_keys.script";
+  app::Recorder recorder;
+  ASSERT_TRUE(recorder.open(path, 3));
+  recorder.frame({{Kind::key, 0, 0, "shift+Tab"}});
+  recorder.frame({});
+  recorder.frame({{Kind::key, 0, 0, "Keypad Enter"}, {Kind::press, 7, 8, {}}});
+  recorder.finish();
+  EXPECT_EQ(read(path), "# Recorded play. Replay it with: numbrel --seed 3 --script " + path +
+                            "\nkey shift+Tab\nwait 2\nkey Keypad Enter\npress 7 8\nwait 1\nquit\n");
+}
+
 TEST(RecorderTest, ReportsAFileItCannotWrite) {
   app::Recorder missing;
   EXPECT_FALSE(missing.open("/no/such/folder/x.script", 1));

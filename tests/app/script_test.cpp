@@ -36,6 +36,11 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
       {"press 10", "press needs two numbers"},
       {"click a b", "click needs two numbers"},
       {"goto", "goto needs one screen name"},
+      {"key", "key needs a key's name"},
+      {"key Hyper", "there is no key 'Hyper'"},
+      {"key ctrl+", "there is no key 'ctrl+'"},
+      {"key shift+ctrl+Enterr", "there is no key 'shift+ctrl+Enterr'"},
+      {"key zz", "there is no key 'zz'"},
       {"goto rm_nowhere", "there is no screen 'rm_nowhere'"},
       {"set timer", "set needs a global's name and a value"},
       {"set no_such_global 3", "cannot set 'no_such_global'"},
@@ -222,6 +227,32 @@ TEST(ScriptTest, GotoAndSetTakeEffect) {
   EXPECT_EQ(result.dumps[0]["screen"], "rm_start");  // queued for the next frame
   EXPECT_EQ(result.dumps[1]["screen"], "rm_home");
   EXPECT_EQ(result.dumps[1]["globals"]["timer"], 30);
+}
+
+// A key acts in the frame after it, on the screen that frame finds, as a real key press does;
+// names are read in any case and with modifiers in any order.
+TEST(ScriptTest, KeysActInTheNextFrameAsThePressesTheyStandFor) {
+  const auto result = run_script_text(
+      "goto rm_settings\nwait 1\nkey escape\ndump\nwait 1\ndump\n"
+      "key RETURN\nwait 1\ndump\n"
+      "goto rm_customize\nwait 20\nkey ctrl+shift+left\nkey Keypad Enter\nkey alt+z\nwait 1\n"
+      "dump\n");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  ASSERT_EQ(result.dumps.size(), 4u);
+  EXPECT_EQ(result.dumps[0]["screen"], "rm_settings");
+  EXPECT_EQ(result.dumps[1]["screen"], "rm_menu");
+  EXPECT_EQ(result.dumps[2]["screen"], "rm_menu");  // Enter stands for no button on the menu
+  EXPECT_EQ(result.dumps[3]["globals"]["timer"], 55);
+  EXPECT_EQ(result.dumps[3]["screen"], "rm_game");  // Enter starts from the options
+}
+
+TEST(ScriptTest, KeysCountTowardsTheEventsQueuedWithoutAWait) {
+  std::string script;
+  for (int i = 0; i <= 10'000; ++i) script += "key Left\n";
+  const auto result = run_script_text(script);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.errors.find("script:10001: more than 10000 events queued"), std::string::npos)
+      << result.errors;
 }
 
 // Every kind of global the name table holds: whole numbers, fractions written three ways,

@@ -120,6 +120,31 @@ TEST_F(Keys, EscapeClosesTheTopFive) {
   EXPECT_EQ(world->count(frontend::kScores), 0);
 }
 
+// Keys as the window and the scripts queue them, by name, through the tutorial's own bindings.
+TEST_F(Keys, PageTheTutorialAndLeaveItWithEscape) {
+  const struct {
+    const char* screen;
+    const char* key;
+    const char* leads_to;
+  } cases[] = {
+      {"rm_tutorial1", "PageDown", "rm_tutorial2"},
+      {"rm_tutorial2", "PageUp", "rm_tutorial1"},
+      {"rm_tutorial2", "PageDown", "rm_tutorial2_5"},
+      {"rm_tutorial7", "PageDown", "rm_tutorial8"},
+      {"rm_tutorial8", "PageDown", "rm_tutorial1"},
+      {"rm_tutorial1", "PageUp", "rm_tutorial1"},  // no previous on the first lesson
+      {"rm_tutorial3", "Escape", "rm_menu"},
+      {"rm_tutorial8", "Escape", "rm_menu"},
+  };
+  for (const auto& c : cases) {
+    open(c.screen);
+    run(common::kAnswerGuardFrames);
+    world->queue_key(c.key);
+    run(1);
+    EXPECT_EQ(world->screen(), c.leads_to) << c.screen << " " << c.key;
+  }
+}
+
 TEST_F(Keys, MeanNothingWhereNoButtonStandsForThem) {
   open("rm_home");
   EXPECT_FALSE(frontend::on_key(*world, Key::escape));

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "app/world.h"
-#include "frontend/keys.h"
 #include "frontend/register.h"
 #include "tests/soak/invariants.h"
 
@@ -53,13 +52,14 @@ class Monkey {
     }
     if (chance(0.02)) idle_ = between(30, 420);  // long enough for a turn clock to run out
     if (chance(0.0004)) world.queue_goto(screens_[index(screens_.size())]);
-    if (chance(0.01)) frontend::on_key(world, kKeys[index(std::size(kKeys))]);
+    if (chance(0.01)) world.queue_key(std::string(kKeys[index(std::size(kKeys))]));
     if (chance(0.3)) pointer(world);
   }
 
  private:
-  static constexpr frontend::Key kKeys[] = {frontend::Key::escape, frontend::Key::enter,
-                                            frontend::Key::left, frontend::Key::right};
+  static constexpr std::string_view kKeys[] = {"Escape", "Return", "Left",    "Right",
+                                               "Up",     "Down",   "Tab",     "shift+Tab",
+                                               "Space",  "PageUp", "PageDown"};
 
   void pointer(engine::World& world) {
     double x = between(-20, 820), y = between(-20, 500);
@@ -106,7 +106,8 @@ void queue(engine::World& world, const FrameInput& input) {
     if (e.kind == Kind::press) world.queue_press(e.x, e.y);
     if (e.kind == Kind::release) world.queue_release(e.x, e.y);
     if (e.kind == Kind::move) world.queue_move(e.x, e.y);
-    if (e.kind == Kind::go) world.queue_goto(e.screen);
+    if (e.kind == Kind::go) world.queue_goto(e.name);
+    if (e.kind == Kind::key) world.queue_key(e.name);
   }
 }
 
@@ -206,7 +207,8 @@ std::string as_script(const Episode& failing, const std::vector<FrameInput>& fra
   for (const FrameInput& input : frames) {
     for (const engine::World::InputEvent& e : input) {
       flush_wait();
-      if (e.kind == Kind::go) script << "goto " << e.screen << "\n";
+      if (e.kind == Kind::go) script << "goto " << e.name << "\n";
+      if (e.kind == Kind::key) script << "key " << e.name << "\n";
       if (e.kind == Kind::press) script << "press " << e.x << " " << e.y << "\n";
       if (e.kind == Kind::release) script << "release " << e.x << " " << e.y << "\n";
       if (e.kind == Kind::move) script << "move " << e.x << " " << e.y << "\n";
