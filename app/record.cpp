@@ -48,9 +48,12 @@ bool Recorder::frame(const std::vector<engine::World::InputEvent>& input) {
     if (e.kind == Kind::release) held_ = false;
     if (e.kind == Kind::press) write("press", e.x, e.y);
     if (e.kind == Kind::release) write("release", e.x, e.y);
-    // Only moves while held change anything a replay must see (a press dragged off).
-    if (e.kind == Kind::move && held_) write("move", e.x, e.y);
+    // Only moves while held change anything a replay must see (a press dragged off), and the
+    // first after a key, which hides the focus the key may have shown.
+    if (e.kind == Kind::move && (held_ || key_since_move_)) write("move", e.x, e.y);
+    if (e.kind == Kind::move) key_since_move_ = false;
     if (e.kind == Kind::key) write("key " + e.name);
+    if (e.kind == Kind::key) key_since_move_ = true;
   }
   ++frames_since_event_;
   return flushed();  // costs nothing in a frame that wrote nothing

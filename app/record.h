@@ -28,6 +28,7 @@ class Recorder {
   long frames_since_event_ = 0;
   bool held_ = false;
   std::string why_;
+  bool key_since_move_ = false;
 };
 
 }  // namespace app

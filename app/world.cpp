@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "assets/embedded.h"
+#include "board/board.h"
 #include "board/register.h"
 #include "classic/register.h"
+#include "common/focus.h"
 #include "common/globals.h"
 #include "common/keys.h"
 #include "frontend/keys.h"
@@ -18,9 +20,19 @@
 namespace app {
 namespace {
 
+bool press_bound(engine::World& world, common::Key key) {
+  return tutorial::on_key(world, key) || frontend::on_key(world, key);
+}
+
+// The arrows move the focus only where there is no board, and Left and Right keep their own
+// buttons (the turn time's) where they have them; Enter and Space go to a shown focus first.
 void press_key(engine::World& world, std::string_view name) {
   const std::optional<common::KeyPress> press = common::read_key(name);
-  if (press && !tutorial::on_key(world, press->key)) frontend::on_key(world, press->key);
+  if (!press) return;
+  const bool sideways = press->key == common::Key::left || press->key == common::Key::right;
+  if (sideways && press_bound(world, press->key)) return;
+  const bool arrows_move = world.count(board::kGrid) == 0;
+  if (!common::focus_key(world, *press, arrows_move)) press_bound(world, press->key);
 }
 
 }  // namespace
@@ -31,6 +43,7 @@ std::unique_ptr<engine::World> make_world() {
   auto world = std::make_unique<engine::World>(engine::PictureTable::parse(table));
   world->set_globals(std::make_unique<common::Globals>());
   world->set_key_handler(press_key);
+  common::register_focus(*world);
   board::register_types(*world);
   numbered::register_types(*world);
   classic::register_types(*world);

@@ -70,9 +70,11 @@ TEST(RecorderTest, WritesKeysAsKeyLines) {
   recorder.frame({{Kind::key, 0, 0, "shift+Tab"}});
   recorder.frame({});
   recorder.frame({{Kind::key, 0, 0, "Keypad Enter"}, {Kind::press, 7, 8, {}}});
+  recorder.frame({{Kind::release, 7, 8, {}}, {Kind::move, 9, 9, {}}, {Kind::move, 10, 10, {}}});
   recorder.finish();
   EXPECT_EQ(read(path), "# Recorded play. Replay it with: numbrel --seed 3 --script " + path +
-                            "\nkey shift+Tab\nwait 2\nkey Keypad Enter\npress 7 8\nwait 1\nquit\n");
+                            "\nkey shift+Tab\nwait 2\nkey Keypad Enter\npress 7 8\nwait 1\n"
+                            "release 7 8\nmove 9 9\nwait 1\nquit\n");
 }
 
 TEST(RecorderTest, ReportsAFileItCannotWrite) {

@@ -246,6 +246,25 @@ TEST(ScriptTest, KeysActInTheNextFrameAsThePressesTheyStandFor) {
   EXPECT_EQ(result.dumps[3]["screen"], "rm_game");  // Enter starts from the options
 }
 
+// The focus shows from the first key on and a pointer hides it; without it Enter keeps its own
+// binding and Space does nothing.
+TEST(ScriptTest, APointerHidesTheFocusAndEnterKeepsItsBinding) {
+  const auto result = run_script_text(
+      "goto rm_home\nwait 15\nkey Tab\nwait 1\ndump\nmove 10 10\nwait 1\ndump\n"
+      "key Space\nwait 1\ndump\nkey Return\nwait 1\ndump\n");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  ASSERT_EQ(result.dumps.size(), 4u);
+  const auto ring_shown = [](const nlohmann::json& dump) {
+    for (const auto& e : dump["entities"])
+      if (e["type"] == "focus_ring") return e["fields"]["shown"].get<int>();
+    return -1;
+  };
+  EXPECT_EQ(ring_shown(result.dumps[0]), 1);
+  EXPECT_EQ(ring_shown(result.dumps[1]), 0);
+  EXPECT_EQ(result.dumps[2]["screen"], "rm_home");
+  EXPECT_EQ(result.dumps[3]["screen"], "rm_menu");
+}
+
 TEST(ScriptTest, KeysCountTowardsTheEventsQueuedWithoutAWait) {
   std::string script;
   for (int i = 0; i <= 10'000; ++i) script += "key Left\n";
