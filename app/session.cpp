@@ -41,7 +41,6 @@ class Session {
   int run() {
     // Sound first: the start-up screen starts the music in frame 0.
     world_.set_audio(platform_.open_sound());
-    world_.debug("sound: ", platform_.sound_device());
     const int status = run_with_sound();
     world_.set_audio(nullptr);
     return status;
@@ -89,6 +88,9 @@ class Session {
 
   void frame() {
     const platform::WindowInput input = platform_.poll();
+    // The device opens at the first poll, once the first frame is shown.
+    if (!sound_told_) world_.debug("sound: ", platform_.sound_device());
+    sound_told_ = true;
     // In play, closing the window during a match asks first; a script has no one to ask.
     const bool asked = input.close && !options_.script && frontend::ask_before_closing(world_);
     if (input.quit || (input.close && !asked)) {
@@ -131,7 +133,8 @@ class Session {
   platform::Platform& platform_;
   Streams io_;
   Recorder recorder_;
-  bool stopped_ = false;  // the window was closed or the program told to stop
+  bool stopped_ = false;     // the window was closed or the program told to stop
+  bool sound_told_ = false;  // --verbose names the sound device once it is open
   bool recording_failed_ = false;
 };
 

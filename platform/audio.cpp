@@ -15,13 +15,14 @@
 namespace platform {
 
 // The SDL_mixer calls the game makes, looked up in the library when it is loaded.
-#define NUMBREL_MIXER_CALLS(CALL)                                                         \
-  CALL(Mix_OpenAudio)                                                                     \
-  CALL(Mix_CloseAudio)                                                                    \
-  CALL(Mix_AllocateChannels)                                                              \
-  CALL(Mix_Volume) CALL(Mix_LoadWAV_RW) CALL(Mix_FreeChunk) CALL(Mix_VolumeChunk)         \
-      CALL(Mix_PlayChannel) CALL(Mix_HaltChannel) CALL(Mix_GetChunk) CALL(Mix_LoadMUS_RW) \
-          CALL(Mix_FreeMusic) CALL(Mix_PlayMusic) CALL(Mix_HaltMusic) CALL(Mix_VolumeMusic)
+#define NUMBREL_MIXER_CALLS(CALL)                                                       \
+  CALL(Mix_OpenAudio)                                                                   \
+  CALL(Mix_CloseAudio)                                                                  \
+  CALL(Mix_AllocateChannels)                                                            \
+  CALL(Mix_Volume)                                                                      \
+  CALL(Mix_LoadWAV_RW) CALL(Mix_FreeChunk) CALL(Mix_VolumeChunk) CALL(Mix_PlayChannel)  \
+      CALL(Mix_HaltChannel) CALL(Mix_GetChunk) CALL(Mix_LoadMUS_RW) CALL(Mix_FreeMusic) \
+          CALL(Mix_PlayMusic) CALL(Mix_HaltMusic) CALL(Mix_VolumeMusic)
 
 struct Mixer {
 #define NUMBREL_MIXER_POINTER(name) decltype(&::name) name = nullptr;
@@ -161,6 +162,33 @@ void MixerAudio::set_master_volume(float volume) {
   master_volume_ = std::clamp(volume, 0.f, 1.f);
   mix_.Mix_Volume(-1, mixer_volume(master_volume_));
   mix_.Mix_VolumeMusic(mixer_volume(kMusicLevel * master_volume_));
+}
+
+void LateAudio::play(std::string_view sound, bool loop) {
+  send([name = std::string(sound), loop](engine::AudioSink& device) { device.play(name, loop); });
+}
+
+void LateAudio::stop(std::string_view sound) {
+  send([name = std::string(sound)](engine::AudioSink& device) { device.stop(name); });
+}
+
+void LateAudio::set_master_volume(float volume) {
+  send([volume](engine::AudioSink& device) { device.set_master_volume(volume); });
+}
+
+void LateAudio::send(Call call) {
+  if (device_)
+    call(*device_);
+  else if (!opened_)
+    kept_.push_back(std::move(call));
+}
+
+void LateAudio::open(std::unique_ptr<engine::AudioSink> device) {
+  opened_ = true;
+  device_ = std::move(device);
+  if (device_)
+    for (const Call& call : kept_) call(*device_);
+  kept_.clear();
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 
@@ -36,6 +38,29 @@ class MixerAudio final : public engine::AudioSink {
   Mix_Music* music_ = nullptr;
   std::string music_name_;
   float master_volume_ = 1;
+};
+
+// Stands for the sound device until it is opened, which waits until the first frame is on
+// screen: what is played, stopped or turned up meanwhile (frame 0 starts the music) is kept and
+// done on the device, in the same order, when it opens.
+class LateAudio final : public engine::AudioSink {
+ public:
+  void play(std::string_view sound, bool loop) override;
+  void stop(std::string_view sound) override;
+  void set_master_volume(float volume) override;
+
+  // From now on sounds go to `device`; null leaves the game silent.
+  void open(std::unique_ptr<engine::AudioSink> device);
+  bool opened() const { return opened_; }
+  bool playing() const { return device_ != nullptr; }
+
+ private:
+  using Call = std::function<void(engine::AudioSink&)>;
+  void send(Call call);
+
+  bool opened_ = false;
+  std::unique_ptr<engine::AudioSink> device_;
+  std::vector<Call> kept_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "engine/fonts.h"
 #include "engine/world.h"
+#include "platform/audio.h"
 #include "platform/baked_art.h"
 #include "platform/input.h"
 
@@ -16,7 +17,7 @@ class Window;
 class Platform {
  public:
   virtual ~Platform() = default;
-  // The sound sink, opened before the first frame so that its music is heard; null if silent.
+  // The sound sink, taken before the first frame so that its music is heard; null if silent.
   virtual engine::AudioSink* open_sound() = 0;
   // The sound device open_sound chose, in words.
   virtual std::string sound_device() const { return "none"; }
@@ -59,8 +60,9 @@ class SdlPlatform final : public Platform {
   std::vector<std::string> art_ahead_;
   BakedArt baked_;
   const engine::World* world_ = nullptr;
-  std::unique_ptr<engine::AudioSink> audio_;
   std::unique_ptr<Window> window_;
+  // Opened at the first poll, once the first frame is shown; it goes before the window.
+  LateAudio audio_;
   bool icon_set_ = false;
 };
 

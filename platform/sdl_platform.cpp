@@ -17,18 +17,14 @@ SdlPlatform::SdlPlatform(engine::FontTable fonts, std::string icon_picture, int 
       art_ahead_(std::move(art_ahead)),
       baked_(baked) {}
 
-// The window goes before the sound, as it opened after it.
-SdlPlatform::~SdlPlatform() { window_.reset(); }
+SdlPlatform::~SdlPlatform() = default;
 
 bool art_left_drawing() { return RasterWorker::any_left(); }
 
-engine::AudioSink* SdlPlatform::open_sound() {
-  audio_ = MixerAudio::open();
-  return audio_.get();
-}
+engine::AudioSink* SdlPlatform::open_sound() { return &audio_; }
 
 std::string SdlPlatform::sound_device() const {
-  if (!audio_) return "none";
+  if (!audio_.playing()) return audio_.opened() ? "none" : "not open yet";
   const char* driver = SDL_GetCurrentAudioDriver();
   return std::string("SDL's ") + (driver ? driver : "unnamed") + " driver";
 }
@@ -46,7 +42,11 @@ bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
   return true;
 }
 
-WindowInput SdlPlatform::poll() { return window_->poll(); }
+WindowInput SdlPlatform::poll() {
+  // Opening the device takes a while: the first frame does not wait for it.
+  if (!audio_.opened()) audio_.open(MixerAudio::open());
+  return window_->poll();
+}
 
 void SdlPlatform::present(const engine::Canvas& canvas) {
   window_->present(canvas, world_->screen());
