@@ -10,6 +10,7 @@
 #include "classic/setup.h"
 #include "numbered/setup.h"
 #include "tests/support/position_text.h"
+#include "tests/support/random_openings.h"
 
 namespace {
 
@@ -19,32 +20,9 @@ using board::Result;
 using position_text::drawn;
 using position_text::texts;
 
-struct Kind {
-  const char* what;
-  Game game;
-  int computer;
-};
-constexpr Kind kKinds[] = {
-    {"numbered, two players", Game::numbered, 0},
-    {"numbered, against the computer", Game::numbered, 2},
-    {"classic, two players", Game::classic, 0},
-    {"classic, against the computer", Game::classic, 2},
-};
-
-Position opening_of(const Kind& kind, std::mt19937& random) {
-  using Layout = numbered::Layout (*)();
-  constexpr Layout kLayouts[] = {numbered::sign_layout0, numbered::sign_layout1,
-                                 numbered::sign_layout2, numbered::sign_layout3,
-                                 numbered::sign_layout4};
-  Position p = classic::opening();
-  if (kind.game == Game::numbered) {
-    numbered::Numbers numbers = numbered::kFixedNumbers;
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    p = numbered::opening(kLayouts[random() % 5](), numbers);
-  }
-  p.computer = static_cast<std::uint8_t>(kind.computer);
-  return p;
-}
+using random_openings::Kind;
+using random_openings::kKinds;
+using random_openings::opening_of;
 
 // Every step of many seeded random matches: each move the position offers is applied and
 // retracted, and must leave the position exactly as it was; then one of them is played.
