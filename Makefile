@@ -9,7 +9,7 @@ SOAK_FRAMES ?= 10000000
 SOAK_SEED ?= $(shell date +%s)
 ARENA ?= expert hard
 
-.PHONY: setup configure build play test bench arena format install deb fuzz soak
+.PHONY: setup configure build play test bench arena format install deb fuzz soak update-po
 
 setup:
 	scripts/setup
@@ -37,6 +37,10 @@ arena: configure
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Brings po/*.po up to the texts the code and the art now use.
+update-po: configure
+	cmake --build $(BUILD) --target update-po
 
 deb: build
 	cd $(BUILD) && cpack -G DEB

@@ -9,6 +9,8 @@
 #include "app/world.h"
 #include "baked/start_up_art.h"
 #include "common/fonts.h"
+#include "common/language.h"
+#include "engine/text.h"
 #include "frontend/register.h"
 #include "platform/platform.h"
 
@@ -18,12 +20,31 @@ constexpr const char* kVersion = "numbrel 1.0.0";
 constexpr const char* kIconPicture = NUMBREL_ICON_PICTURE;
 constexpr int kIconFrame = NUMBREL_ICON_FRAME;
 
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Scripted runs read the same texts on every machine; a player's window speaks the locale's
+// language, chosen as gettext would.
+std::string run_language(const app::Options& options) {
+  if (options.language) return *options.language;
+  if (options.script || options.headless) return "en";
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (locale.empty()) locale = environment(name);
+  return common::language_for(environment("LANGUAGE"), locale);
+}
+
 std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
   if (options.headless) return std::make_unique<platform::HeadlessPlatform>();
+  // Only the English art is baked; another language's is rasterised as the window opens.
+  const platform::BakedArt baked =
+      engine::language() == "en" ? baked::kStartUpArt : platform::BakedArt{};
   return std::make_unique<platform::SdlPlatform>(
       common::kFonts, kIconPicture, kIconFrame,
       std::vector<std::string>(std::begin(frontend::kArtAhead), std::end(frontend::kArtAhead)),
-      baked::kStartUpArt);
+      baked);
 }
 
 int run(const app::Options& options) {
@@ -35,6 +56,9 @@ int run(const app::Options& options) {
     std::cout << kVersion << '\n';
     return 0;
   }
+  const std::string language = run_language(options);
+  if (!common::use_language(language) && options.language)
+    std::cerr << "numbrel: no catalogue for '" << language << "'; the game speaks English\n";
   const std::unique_ptr<platform::Platform> platform = make_platform(options);
   std::unique_ptr<engine::World> world = app::make_world();
   world->set_verbose(options.verbose);

@@ -12,6 +12,8 @@ const char* const kUsage =
     "  --script FILE      run the commands in FILE (- for standard input)\n"
     "  --record FILE      play in the window and write what you did to FILE as a script\n"
     "  --seed N           fix the random generator, for repeatable boards\n"
+    "  --language CODE    show the game in this language (en, de, es); scripted runs are\n"
+    "                     English without it, the window otherwise follows the locale\n"
     "  --verbose          write the game's progress lines to standard error\n"
     "  --help             show this help\n"
     "  --version          show the version\n";
@@ -41,6 +43,7 @@ constexpr OptionRow kOptions[] = {
     {.name = "--script", .text = &Options::script},
     {.name = "--record", .text = &Options::record},
     {.name = "--seed", .number = &Options::seed},
+    {.name = "--language", .text = &Options::language},
 };
 
 bool take_value(Options& o, const OptionRow& row, const std::string& value, std::string& error) {

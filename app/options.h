@@ -11,6 +11,7 @@ struct Options {
   std::optional<std::string> script;  // "-" is standard input
   std::optional<std::string> record;
   std::optional<std::uint64_t> seed;
+  std::optional<std::string> language;  // a code such as "de"; else the environment's
   bool verbose = false;
   bool help = false;
   bool version = false;

@@ -9,6 +9,7 @@
 #include "common/focus.h"
 #include "common/globals.h"
 #include "common/keys.h"
+#include "engine/text.h"
 #include "frontend/keys.h"
 #include "frontend/register.h"
 #include "match/register.h"
@@ -40,6 +41,7 @@ void press_key(engine::World& world, std::string_view name) {
 std::unique_ptr<engine::World> make_world() {
   const std::string_view table = assets::file("pictures.tsv");
   if (table.empty()) throw std::runtime_error("the picture table is missing");
+  engine::use_art_texts(assets::file("art_texts.tsv"));
   auto world = std::make_unique<engine::World>(engine::PictureTable::parse(table));
   world->set_globals(std::make_unique<common::Globals>());
   world->set_key_handler(press_key);

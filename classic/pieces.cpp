@@ -6,6 +6,7 @@
 #include "common/chips.h"
 #include "common/globals.h"
 #include "common/note.h"
+#include "engine/text.h"
 
 namespace classic {
 namespace {
@@ -33,7 +34,8 @@ void ClassicChip::on_press() {
   if (g.capture_compulsory == 1 && board::count_lights(w, rules()) == 0) {
     constexpr double kOverTheBoard = 386;
     constexpr int kNoteFrames = 90;
-    common::show_note(w, kCaptureDueNote, "A capture is due", kOverTheBoard, kNoteFrames);
+    common::show_note(w, kCaptureDueNote, std::string(engine::tr("A capture is due")),
+                      kOverTheBoard, kNoteFrames);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/text.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,62 @@ std::vector<std::string> split_labels(const std::string& field, int frames) {
 void replace_all(std::string& text, std::string_view key, const std::string& value) {
   for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
     text.replace(at, key.size(), value);
+}
+
+// The marks a text may carry for its coloured words, and what they stand for in the SVG.
+struct Mark {
+  std::string_view tag;
+  std::string_view svg;
+};
+constexpr Mark kMarks[] = {
+    {"<g>", R"(<tspan fill="#3DDC84" font-weight="bold">)"},
+    {"<o>", R"(<tspan fill="#FF8A3D" font-weight="bold">)"},
+    {"<m>", R"(<tspan fill="#8FA3B8" font-weight="normal">)"},
+    {"</g>", "</tspan>"},
+    {"</o>", "</tspan>"},
+    {"</m>", "</tspan>"},
+};
+
+// A translated text as SVG element content: its marks as spans, anything else escaped.
+std::string to_svg(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const Mark* mark = nullptr;
+    for (const Mark& m : kMarks)
+      if (text.substr(i, m.tag.size()) == m.tag) mark = &m;
+    if (mark) {
+      out += mark->svg;
+      i += mark->tag.size();
+      continue;
+    }
+    const char c = text[i++];
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Every {{t:ID}} in `svg` filled with its text in the player's language (the id is its context,
+// so that each line of a lesson is translated as part of its own paragraph), in which {label}
+// stands for the frame's label, itself translated.
+void fill_texts(std::string& svg, const std::string& label) {
+  constexpr std::string_view kOpen = "{{t:";
+  for (auto at = svg.find(kOpen); at != std::string::npos; at = svg.find(kOpen, at)) {
+    const auto end = svg.find("}}", at);
+    if (end == std::string::npos) throw std::runtime_error("pictures: unclosed text id");
+    const std::string id = svg.substr(at + kOpen.size(), end - at - kOpen.size());
+    const std::string* english = art_text(id);
+    if (!english) throw std::runtime_error("pictures: no text " + id);
+    const std::string text = to_svg(fill(tr(*english, id), "label", tr(label)));
+    svg.replace(at, end + 2 - at, text);
+    at += text.size();
+  }
 }
 
 }  // namespace
@@ -78,7 +136,10 @@ PictureRef PictureTable::backdrop_by_id(int id) const {
 }
 
 std::string PictureTable::instantiate(const Picture& picture, int frame, std::string svg) {
-  replace_all(svg, "{{label}}", picture.labels.at(static_cast<size_t>(frame)));
+  const std::string& label = picture.labels.at(static_cast<size_t>(frame));
+  fill_texts(svg, label);
+  replace_all(svg, "{{tlabel}}", to_svg(tr(label)));
+  replace_all(svg, "{{label}}", label);
   replace_all(svg, "{{frame}}", std::to_string(frame));
   replace_all(svg, "{{w}}", std::to_string(picture.width));
   replace_all(svg, "{{h}}", std::to_string(picture.height));

@@ -5,6 +5,7 @@
 #include "common/table_button.h"
 #include "engine/cached_text.h"
 #include "engine/number.h"
+#include "engine/text.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
 
@@ -38,7 +39,9 @@ const ButtonDef kOptionButtons[] = {
 
 constexpr engine::Rgb kValueColour = 0xC0C0C0;
 
-const char* layout_name(int mode) { return mode == 1 ? "FIXED" : "RANDOM"; }
+std::string_view layout_name(int mode) {
+  return mode == 1 ? engine::tr("FIXED") : engine::tr("RANDOM");
+}
 
 // Draws the three option values afresh every frame, so a change shows on the next frame.
 class Values : public engine::Entity {

@@ -41,7 +41,7 @@ constexpr ResultsKind kSinglePlayerClassicResults{.play_again = kPlayAgainSingle
                                                   .score_lines = {},
                                                   .result_picture = "result_dama",
                                                   .reason = ResultsKind::Reason{196, false},
-                                                  .side_names = {"You", "The computer"}};
+                                                  .against_computer = true};
 
 constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {
     classic::kBlackChip,  classic::kBlackLight, classic::kWhiteChip,

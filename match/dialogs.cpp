@@ -7,6 +7,7 @@
 #include "common/layout.h"
 #include "common/note.h"
 #include "common/table_button.h"
+#include "engine/text.h"
 #include "match/classic_match.h"
 #include "match/controller.h"
 #include "match/numbered_match.h"
@@ -178,7 +179,8 @@ template <const DialogKind& kind>
 void pause_or_refuse(engine::World& world) {
   constexpr int kNoteFrames = 60;
   if (!may_pause<kind>(world))
-    return common::show_note(world, kPauseRefusedNote, "You can pause on your turn", kind.refusal_x,
+    return common::show_note(world, kPauseRefusedNote,
+                             std::string(engine::tr("You can pause on your turn")), kind.refusal_x,
                              kNoteFrames);
   world.play_sound("snd_button");
   pause<kind>(world);

@@ -43,7 +43,7 @@ struct ResultsKind {
     bool with_scores;
   };
   std::optional<Reason> reason{};
-  std::array<std::string_view, 2> side_names{"Player 1", "Player 2"};
+  bool against_computer = false;  // the sides are "You" and "The computer", not the players
 };
 
 // When `global.turn` passes to the side that may move: at the hand-over check, so its banner

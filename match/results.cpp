@@ -1,5 +1,6 @@
 #include "match/results.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/cached_text.h"
 #include "engine/fonts.h"
 #include "engine/number.h"
+#include "engine/text.h"
 
 namespace match {
 namespace {
@@ -31,14 +33,15 @@ class ScoreLine : public engine::Entity {
       : caption_(caption), score_(score) {}
 
   void on_draw(engine::Canvas& canvas) override {
-    const std::string& line = shown_.of(
-        common::globals(world()).*score_,
-        [this](engine::Fraction value) { return caption_ + engine::format_number(value); });
+    const std::string& line =
+        shown_.of(common::globals(world()).*score_, [this](engine::Fraction value) {
+          return std::string(engine::tr(caption_)) + engine::format_number(value);
+        });
     canvas.text(engine::Font::font3, line, common::kMidX, kScoreLineY, 0xFFFFFF);
   }
 
  private:
-  std::string caption_;
+  const char* caption_;  // English
   engine::Fraction common::Globals::*score_;
   engine::CachedText<engine::Fraction> shown_;
 };
@@ -85,26 +88,41 @@ const common::ButtonDef kResultButtons[] = {
     result_button(kBackMenuMultiDama, nullptr, "rm_menu"),
 };
 
+// The sides' names: the players', then those of a match against the computer.
+constexpr const char* kSideNames[] = {engine::N_("Player 1"), engine::N_("Player 2"),
+                                      engine::N_("You"), engine::N_("The computer")};
+
+// Each ending's sentence for each side it may name, in kSideNames' order: whole, so that a
+// language may word it for "you" otherwise than for a player.
+using EndingSentences = std::array<const char*, 4>;
+constexpr EndingSentences kEndingSentences[] = {
+    {engine::N_("Player 1 took the last chip"), engine::N_("Player 2 took the last chip"),
+     engine::N_("You took the last chip"), engine::N_("The computer took the last chip")},
+    {engine::N_("Time up: Player 1 has the higher score"),
+     engine::N_("Time up: Player 2 has the higher score"),
+     engine::N_("Time up: You has the higher score"),
+     engine::N_("Time up: The computer has the higher score")},
+    {engine::N_("Time up: equal scores go to Player 1"),
+     engine::N_("Time up: equal scores go to Player 2"),
+     engine::N_("Time up: equal scores go to You"),
+     engine::N_("Time up: equal scores go to The computer")},
+    {engine::N_("Player 1 ran out of time"), engine::N_("Player 2 ran out of time"),
+     engine::N_("You ran out of time"), engine::N_("The computer ran out of time")},
+    {engine::N_("Player 1 cannot move"), engine::N_("Player 2 cannot move"),
+     engine::N_("You cannot move"), engine::N_("The computer cannot move")},
+    {engine::N_("Player 1 surrendered"), engine::N_("Player 2 surrendered"),
+     engine::N_("You surrendered"), engine::N_("The computer surrendered")},
+};
+
+std::size_t side_index(const ResultsKind& results, int side) {
+  return static_cast<std::size_t>(side + (results.against_computer ? 2 : 0));
+}
+
 }  // namespace
 
-// Each ending's sentence: the text before the side's name and after it.
-struct EndingWords {
-  const char* before;
-  const char* after;
-};
-constexpr EndingWords kEndingWords[] = {
-    {"", " took the last chip"},             // last_chip
-    {"Time up: ", " has the higher score"},  // time_up
-    {"Time up: equal scores go to ", ""},    // time_up_tie
-    {"", " ran out of time"},                // turn_clock
-    {"", " cannot move"},                    // no_move
-    {"", " surrendered"},                    // surrender
-};
-
+// In English, as the progress lines say it.
 std::string ending_text(const ResultsKind& results, Ending ending) {
-  const EndingWords& words = kEndingWords[static_cast<size_t>(ending.why)];
-  return words.before + std::string(results.side_names[static_cast<size_t>(ending.side)]) +
-         words.after;
+  return kEndingSentences[static_cast<size_t>(ending.why)][side_index(results, ending.side)];
 }
 
 void show_result_display(engine::World& world, const ResultsKind& results, int result_frame,
@@ -117,9 +135,10 @@ void show_result_display(engine::World& world, const ResultsKind& results, int r
     if (line.result_frame == result_frame) world.create(line.line, 0, 0);
   if (results.reason) {
     auto& reason = world.create_as<ReasonLine>(kResultReason, common::kMidX, results.reason->y);
-    reason.text = ending_text(results, ending);
+    reason.text = engine::tr(ending_text(results, ending));
     if (results.reason->with_scores)
-      reason.scores_of = {std::string(results.side_names[0]), std::string(results.side_names[1])};
+      reason.scores_of = {std::string(engine::tr(kSideNames[side_index(results, 0)])),
+                          std::string(engine::tr(kSideNames[side_index(results, 1)]))};
   }
   world.create(results.play_again, kPlayAgainAt.x, kPlayAgainAt.y);
   world.create(results.back_to_menu, kBackToMenuAt.x, kBackToMenuAt.y);
@@ -129,10 +148,10 @@ void register_results(engine::World& world) {
   world.add_type<Overlay>(kWhite, "white", kOverlayDepth);
   world.add_type<engine::Entity>(kResult, "result", kOverlayDepth);
   world.add_type<ReasonLine>(kResultReason, "", kOverlayDepth);
-  world.add_type<ScoreLine>(kP1Score, "", kOverlayDepth,
-                            "Player 1 Score : ", &common::Globals::p1_score);
-  world.add_type<ScoreLine>(kP2Score, "", kOverlayDepth,
-                            "Player 2 Score : ", &common::Globals::p2_score);
+  world.add_type<ScoreLine>(kP1Score, "", kOverlayDepth, engine::N_("Player 1 Score : "),
+                            &common::Globals::p1_score);
+  world.add_type<ScoreLine>(kP2Score, "", kOverlayDepth, engine::N_("Player 2 Score : "),
+                            &common::Globals::p2_score);
   common::add_buttons(world, kResultButtons, kOverlayDepth);
 }
 

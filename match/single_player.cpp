@@ -32,7 +32,7 @@ constexpr ResultsKind kSinglePlayerResults{.play_again = kPlayAgainSingle,
                                            .back_to_menu = kBackMenuSingle,
                                            .score_lines = kSinglePlayerScoreLines,
                                            .reason = ResultsKind::Reason{136, true},
-                                           .side_names = {"You", "The computer"}};
+                                           .against_computer = true};
 
 constexpr engine::TypeName kFrozen[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
                                         kPauseSingle,           kGameNullBot,

@@ -4,6 +4,7 @@
 #include "common/note.h"
 #include "engine/canvas.h"
 #include "engine/fonts.h"
+#include "engine/text.h"
 
 namespace numbered {
 namespace {
@@ -23,7 +24,9 @@ std::string capture_sum_text(int sign, int capturing, int captured, engine::Frac
          " = " + signed_text(amount);
 }
 
-std::string new_score_text(engine::Fraction new_score) { return "Score " + signed_text(new_score); }
+std::string new_score_text(engine::Fraction new_score) {
+  return engine::fill(engine::tr("Score {score}"), "score", signed_text(new_score));
+}
 
 namespace {
 
@@ -64,8 +67,8 @@ void show_capture_score(engine::World& world, const board::Side& side, int sign,
 void show_touch_move_note(engine::World& world) {
   constexpr double kOverTheBoard = 260;
   constexpr int kNoteFrames = 90;
-  common::show_note(world, kTouchMoveNote, "The selected chip must move", kOverTheBoard,
-                    kNoteFrames);
+  common::show_note(world, kTouchMoveNote, std::string(engine::tr("The selected chip must move")),
+                    kOverTheBoard, kNoteFrames);
 }
 
 void register_cues(engine::World& world) {
