@@ -89,8 +89,10 @@ bool settled(const board::Chip& chip) {
   return chip.active() && !chip.sliding() && chip.timer(0) <= 0;
 }
 
-// The rules core's position holds the board's chips, numbers, crowns, scores and counts.
-Fails check_position(const engine::World& world, const std::vector<const board::Chip*>& chips) {
+// The rules core's position holds the board's chips, numbers, crowns, scores and counts (those
+// last two unless a script set one of them by hand: the core keeps what the game made).
+Fails check_position(const engine::World& world, const std::vector<const board::Chip*>& chips,
+                     bool tallies_set_by_hand) {
   const match::Controller* controller = controller_of(world);
   if (!controller) return std::nullopt;
   const board::Position& p = controller->position();
@@ -111,6 +113,7 @@ Fails check_position(const engine::World& world, const std::vector<const board::
       return std::string("the core has the chip on ") + at + (held->crowned ? "" : " not") +
              " crowned";
   }
+  if (tallies_set_by_hand) return std::nullopt;
   const board::Side* sides[] = {controller->kind().first, controller->kind().second};
   for (const board::Side* side : sides) {
     const size_t index = static_cast<size_t>(side->code - 1);
@@ -132,8 +135,10 @@ Fails Invariants::check_captures(const engine::World& world) {
   const common::Globals& g = common::globals(world);
   bool same_board = !chips.empty();
   for (const board::Chip* chip : chips) same_board = same_board && board_.chips.count(chip->id());
-  if (!same_board) {  // a board set up afresh, or none
+  if (!same_board) turn_set_by_hand_ = tallies_set_by_hand_ = false;
+  if (!same_board || recount_captures_) {  // a board set up afresh, or none, or counts set
     board_ = {};
+    recount_captures_ = false;
     for (const board::Chip* chip : chips) {
       board_.chips.insert(chip->id());
       const board::Side& side = chip->rules();
@@ -159,6 +164,13 @@ Fails Invariants::check_captures(const engine::World& world) {
   return std::nullopt;
 }
 
+void Invariants::set_by_hand(const std::string& global) {
+  if (global == "turn") turn_set_by_hand_ = true;
+  const bool count = global == "p1_chip_eaten" || global == "p2_chip_eaten";
+  if (count) recount_captures_ = true;
+  if (count || global == "p1_score" || global == "p2_score") tallies_set_by_hand_ = true;
+}
+
 Fails Invariants::check(const engine::World& world) {
   const common::Globals& g = common::globals(world);
   if (g.turn != 0 && g.turn != 1) return "the turn flag is " + std::to_string(g.turn);
@@ -167,10 +179,11 @@ Fails Invariants::check(const engine::World& world) {
   const std::vector<const board::Chip*> chips = chips_on_board(world);
   if (!chips.empty()) {
     if (Fails f = check_occupancy(g, chips)) return f;
-    if (Fails f = check_lights(world, g)) return f;
+    if (!turn_set_by_hand_)
+      if (Fails f = check_lights(world, g)) return f;
   }
   if (Fails f = check_captures(world)) return f;
-  return chips.empty() ? std::nullopt : check_position(world, chips);
+  return chips.empty() ? std::nullopt : check_position(world, chips, tallies_set_by_hand_);
 }
 
 }  // namespace soak

@@ -11,6 +11,10 @@ namespace soak {
 class Invariants {
  public:
   std::optional<std::string> check(const engine::World& world);
+  // A global was set by hand, as a script may: what it held is no longer the game's doing. The
+  // captures are counted from here on; a turn flag set by hand stands against the lights, and
+  // a score or count against the rules core's, until a board is set up afresh.
+  void set_by_hand(const std::string& global);
 
  private:
   // The chips of the board as they stood when it was set up, to count captures against.
@@ -21,6 +25,9 @@ class Invariants {
   };
   std::optional<std::string> check_captures(const engine::World& world);
   Board board_;
+  bool turn_set_by_hand_ = false;
+  bool recount_captures_ = false;
+  bool tallies_set_by_hand_ = false;  // a score or capture count
 };
 
 }  // namespace soak

@@ -2,6 +2,7 @@
 // fault plays the game it saw; a run of any length plays every screen.
 #include "tests/soak/invariants.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/dump.h"
@@ -82,12 +83,49 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
   }
 }
 
+// What a script sets by hand is not held against the game, and only that: a turn flag set by
+// hand stands against the lights until the next board, a capture count is counted from.
+TEST_F(InvariantsTest, WhatIsSetByHandIsNotHeldAgainstTheGame) {
+  const struct {
+    const char* global;
+    int common::Globals::*member;
+    int change;
+    bool broken;
+  } cases[] = {
+      {"turn", &common::Globals::turn, 1, false},
+      {"p1_chip_eaten", &common::Globals::p1_chips_lost, 1, false},
+      {"p2_chip_eaten", &common::Globals::p2_chips_lost, 2, false},
+      {"p1_chip_eaten", &common::Globals::turn, 1, true},  // set by hand, but not the turn
+      {"turn", &common::Globals::p1_chips_lost, 1, true},
+  };
+  for (const auto& c : cases) {
+    prepare();
+    int& value = g().*c.member;
+    value = c.member == &common::Globals::turn ? 1 - value : value + c.change;
+    invariants.set_by_hand(c.global);
+    EXPECT_EQ(invariants.check(*world).has_value(), c.broken) << c.global;
+  }
+  prepare();
+  g().turn = 1 - g().turn;
+  invariants.set_by_hand("turn");
+  ASSERT_FALSE(invariants.check(*world));
+  enter("rm_game");  // a board afresh, and its lights of the side to move again
+  run(5);
+  click(235, 325);
+  ASSERT_FALSE(invariants.check(*world));
+  g().turn = 1 - g().turn;
+  EXPECT_TRUE(invariants.check(*world)) << "a turn flag broken once the board is new";
+}
+
 TEST(MonkeyScript, PlaysTheGameTheMonkeySaw) {
   soak::Episode episode = soak::explore(11, 4000);
   ASSERT_FALSE(episode.fault) << episode.fault->what;
   // After the frame in which the game quits, a script prints nothing to compare.
   if (episode.frames.size() < 4000) episode.frames.pop_back();
   ASSERT_GT(episode.frames.size(), 100u);
+  ASSERT_TRUE(std::ranges::any_of(episode.frames, [](const soak::FrameInput& input) {
+    return !input.sets.empty();
+  })) << "the script sets globals";
   episode.fault = soak::Fault{"none", static_cast<long>(episode.frames.size())};
   const testing_support::ScenarioResult run =
       testing_support::run_script_text(soak::as_script(episode, episode.frames), 11);

@@ -1,6 +1,7 @@
 #include "tests/soak/monkey.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -42,18 +43,28 @@ std::optional<Fault> step(engine::World& world, Invariants& invariants, long fra
 // Chooses each frame's input from what is on the screen.
 class Monkey {
  public:
-  Monkey(std::uint64_t seed, std::vector<std::string> screens)
-      : random_(seed ^ 0x9E3779B97F4A7C15ull), screens_(std::move(screens)) {}
+  Monkey(std::uint64_t seed, const engine::World& world)
+      : random_(seed ^ 0x9E3779B97F4A7C15ull),
+        screens_(world.screen_names()),
+        globals_(settable_globals(world)) {}
 
-  void queue_input(engine::World& world) {
+  // Sets globals and queues the frame's input; the sets it made, which the world accepted.
+  std::vector<GlobalSet> queue_input(engine::World& world) {
+    std::vector<GlobalSet> sets;
     if (idle_ > 0) {
       --idle_;
-      return;
+      return sets;
     }
     if (chance(0.02)) idle_ = between(30, 420);  // long enough for a turn clock to run out
     if (chance(0.0004)) world.queue_goto(screens_[index(screens_.size())]);
+    if (chance(0.0002))
+      for (int jumps = between(2, 200); jumps > 0; --jumps)
+        world.queue_goto(screens_[index(screens_.size())]);
+    if (chance(0.01))
+      if (std::optional<GlobalSet> set = set_global(world)) sets.push_back(std::move(*set));
     if (chance(0.01)) world.queue_key(std::string(kKeys[index(std::size(kKeys))]));
     if (chance(0.3)) pointer(world);
+    return sets;
   }
 
  private:
@@ -81,6 +92,49 @@ class Monkey {
       world.queue_move(x, y);
   }
 
+  // Every global a script can set: those the dump shows, but the tables.
+  static std::vector<std::string> settable_globals(const engine::World& world) {
+    nlohmann::json dumped;
+    world.globals()->dump(dumped);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : dumped.items())
+      if (!value.is_array()) names.push_back(name);
+    return names;
+  }
+
+  // A random global set to a value it takes: a few tries at values of every kind a global
+  // holds, entity ids of what is on the screen among them.
+  std::optional<GlobalSet> set_global(engine::World& world) {
+    const std::string& name = globals_[index(globals_.size())];
+    for (int tries = 0; tries < 40; ++tries) {
+      const std::string value = any_value(world);
+      if (world.globals()->set(world, name, value)) return GlobalSet{name, value};
+    }
+    return std::nullopt;
+  }
+
+  std::string any_value(const engine::World& world) {
+    switch (between(0, 6)) {
+      case 0:
+        return std::to_string(between(-1, 13));  // flags, modes, signs, chip numbers
+      case 1:
+        return std::to_string(between(0, 61));  // clocks
+      case 2:
+        return std::to_string(between(0, 100));  // picture ids, counts
+      case 3:
+        return std::to_string(between(0, 800));  // screen positions
+      case 4: {
+        const std::vector<const engine::Entity*> all = world.all_entities();
+        return all.empty() ? "0" : std::to_string(all[index(all.size())]->id());
+      }
+      case 5:
+        return std::to_string(between(-99, 99)) + "/" + std::to_string(between(1, 12));
+      default:
+        return std::string(static_cast<std::size_t>(between(1, 70)),
+                           static_cast<char>('a' + between(0, 25)));
+    }
+  }
+
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   std::size_t index(std::size_t size) {
@@ -89,6 +143,7 @@ class Monkey {
 
   std::mt19937_64 random_;
   std::vector<std::string> screens_;
+  std::vector<std::string> globals_;
   int idle_ = 0;
 };
 
@@ -102,7 +157,8 @@ std::uint64_t episode_seed(std::uint64_t seed, long episode) {
 }  // namespace
 
 void queue(engine::World& world, const FrameInput& input) {
-  for (const engine::World::InputEvent& e : input) {
+  for (const GlobalSet& set : input.sets) world.globals()->set(world, set.name, set.value);
+  for (const engine::World::InputEvent& e : input.events) {
     if (e.kind == Kind::press) world.queue_press(e.x, e.y);
     if (e.kind == Kind::release) world.queue_release(e.x, e.y);
     if (e.kind == Kind::move) world.queue_move(e.x, e.y);
@@ -114,12 +170,14 @@ void queue(engine::World& world, const FrameInput& input) {
 Episode explore(std::uint64_t seed, long frames, const std::string& opening) {
   Episode episode{seed, {}, std::nullopt, {}};
   std::unique_ptr<engine::World> world = launched(seed);
-  Monkey monkey(seed, world->screen_names());
+  Monkey monkey(seed, *world);
   Invariants invariants;
   if (!opening.empty()) world->queue_goto(opening);
   for (long f = 1; f <= frames && !world->ended(); ++f) {
-    monkey.queue_input(*world);
-    episode.frames.push_back(world->queued_input());
+    FrameInput input{monkey.queue_input(*world), {}};
+    for (const GlobalSet& set : input.sets) invariants.set_by_hand(set.name);
+    input.events = world->queued_input();
+    episode.frames.push_back(std::move(input));
     if ((episode.fault = step(*world, invariants, f))) break;
     ++episode.frames_on_screen[world->screen()];
   }
@@ -130,7 +188,9 @@ std::optional<Fault> replay(std::uint64_t seed, const std::vector<FrameInput>& f
   std::unique_ptr<engine::World> world = launched(seed);
   Invariants invariants;
   for (long f = 1; f <= static_cast<long>(frames.size()) && !world->ended(); ++f) {
-    queue(*world, frames[static_cast<size_t>(f - 1)]);
+    const FrameInput& input = frames[static_cast<size_t>(f - 1)];
+    queue(*world, input);
+    for (const GlobalSet& set : input.sets) invariants.set_by_hand(set.name);
     if (std::optional<Fault> fault = step(*world, invariants, f)) return fault;
   }
   return std::nullopt;
@@ -205,7 +265,11 @@ std::string as_script(const Episode& failing, const std::vector<FrameInput>& fra
     idle = 0;
   };
   for (const FrameInput& input : frames) {
-    for (const engine::World::InputEvent& e : input) {
+    for (const GlobalSet& set : input.sets) {
+      flush_wait();
+      script << "set " << set.name << " " << set.value << "\n";
+    }
+    for (const engine::World::InputEvent& e : input.events) {
       flush_wait();
       if (e.kind == Kind::go) script << "goto " << e.name << "\n";
       if (e.kind == Kind::key) script << "key " << e.name << "\n";

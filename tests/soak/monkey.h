@@ -9,10 +9,20 @@
 
 namespace soak {
 
-// The input of one frame, as the world queues it for that frame.
-using FrameInput = std::vector<engine::World::InputEvent>;
+// A global set by name, as a script sets it.
+struct GlobalSet {
+  std::string name, value;
+};
 
-// Queues a frame's input again, as it was first queued.
+// The input of one frame: the globals set before it, then the events the world queues for it.
+struct FrameInput {
+  std::vector<GlobalSet> sets;
+  std::vector<engine::World::InputEvent> events;
+  bool empty() const { return sets.empty() && events.empty(); }
+  void clear() { *this = {}; }
+};
+
+// Sets a frame's globals and queues its input again, as they were first.
 void queue(engine::World& world, const FrameInput& input);
 
 // A broken invariant, or an exception out of a frame: which, and in which frame.
@@ -31,8 +41,9 @@ struct Episode {
 
 // Plays `frames` frames from launch with seeded random input chosen from what is on the screen:
 // presses, releases and moves (mostly on something there), the keys, now and then a jump to
-// any of the world's screens, and idle stretches for the clocks to run. With `opening`, the
-// first frame jumps to that screen.
+// any of the world's screens or many jumps in one frame, a global set to a random value it
+// accepts (entity ids among them), and idle stretches for the clocks to run. With `opening`,
+// the first frame jumps to that screen.
 Episode explore(std::uint64_t seed, long frames, const std::string& opening = "");
 
 // Plays the given input from launch; the first fault, if any.
