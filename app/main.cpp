@@ -1,4 +1,6 @@
 // numbrel: the numbered game and classic dama, in a window or driven by a script.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -63,7 +65,8 @@ int run(const app::Options& options) {
   std::unique_ptr<engine::World> world = app::make_world();
   world->set_verbose(options.verbose);
   if (options.seed) world->random().fix_seed(*options.seed);
-  return app::run_session(options, *world, *platform, {std::cin, std::cout, std::cerr});
+  return app::run_session(options, *world, *platform,
+                          {std::cin, std::cout, std::cerr, STDIN_FILENO});
 }
 
 }  // namespace

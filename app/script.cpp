@@ -59,26 +59,6 @@ Outcome fail(std::string& error, std::string why) {
   return Outcome::error;
 }
 
-enum class Read { line, end, too_long, failed };
-
-// One line without its newline; a line cut short by the end of the input still counts.
-Read read_line(std::istream& in, std::string& line, std::string& error) {
-  line.clear();
-  std::streambuf* buffer = in.rdbuf();
-  try {
-    for (;;) {
-      const int c = buffer->sbumpc();
-      if (c == std::char_traits<char>::eof()) return line.empty() ? Read::end : Read::line;
-      if (c == '\n') return Read::line;
-      if (line.size() == ScriptRunner::kMaxLineBytes) return Read::too_long;
-      line.push_back(static_cast<char>(c));
-    }
-  } catch (const std::exception& e) {
-    error = e.what();
-    return Read::failed;
-  }
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::World& world, RunFrame run_frame, Screenshot screenshot,
@@ -229,14 +209,21 @@ ScriptRunner::Outcome ScriptRunner::quit_command(std::string_view args, std::str
 }
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
+  StreamLines lines(in);
+  return run(lines, err);
+}
+
+int ScriptRunner::run(LineSource& lines, std::ostream& err) {
+  using Read = LineSource::Read;
   std::string line, error;
   for (long number = 1;; ++number) {
     const auto report = [&](int status) {
       err << "script:" << number << ": " << error << '\n';
       return status;
     };
-    switch (read_line(in, line, error)) {
+    switch (lines.next(line, error)) {
       case Read::end:
+      case Read::stopped:  // the caller knows that it stopped
         return 0;
       case Read::too_long:
         error = "a line is longer than " + std::to_string(kMaxLineBytes) + " bytes";

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lines.h"
 #include "engine/world.h"
 
 namespace app {
@@ -18,8 +19,7 @@ class ScriptRunner {
   // Writes the current frame as PNG; false with the reason on failure.
   using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
-  // A longer line is refused rather than read without end.
-  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr std::size_t kMaxLineBytes = LineSource::kMaxLineBytes;
   // Input queued for one frame, beyond which a script must `wait`.
   static constexpr std::size_t kMaxQueuedEvents = 10'000;
   // The sounds kept for the next `dump`; older ones are dropped beyond that.
@@ -32,10 +32,12 @@ class ScriptRunner {
   // Runs one line of a script; unless it goes on or quits, `error` says what is wrong.
   Outcome run_line(std::string_view line, std::string& error);
 
-  // Runs a whole script line by line as it arrives; returns the exit status: 0 at its end or
-  // `quit`, 2 after a bad line or one that cannot be read, 1 when output cannot be written.
-  // What went wrong is reported on `err` as "script:LINE: what is wrong".
+  // Runs a whole script line by line as it arrives; returns the exit status: 0 at its end, at
+  // `quit` or when the wait for a line is given up, 2 after a bad line or one that cannot be
+  // read, 1 when output cannot be written. What went wrong is reported on `err` as
+  // "script:LINE: what is wrong".
   int run(std::istream& in, std::ostream& err);
+  int run(LineSource& lines, std::ostream& err);
 
  private:
   // One command of the script: what follows its name on the line, and where to say what is wrong.

@@ -1,5 +1,8 @@
 #include "app/session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -109,15 +112,6 @@ class Session {
 
   int run_script() {
     const std::string& path = *options_.script;
-    std::ifstream file;
-    if (path != "-") {
-      std::error_code ignored;
-      if (!std::filesystem::is_directory(path, ignored)) file.open(path);
-      if (!file.is_open()) {
-        io_.err << "numbrel: cannot read the script '" << path << "'\n";
-        return 2;
-      }
-    }
     platform::Compositor compositor(world_.pictures(), common::kFonts);
     ScriptRunner runner(
         world_, [this] { frame(); },
@@ -125,7 +119,45 @@ class Session {
           return compositor.write_png(world_.canvas(), shot, error);
         },
         io_.out);
-    return runner.run(path == "-" ? io_.in : file, io_.err);
+    if (path == "-" && (options_.headless || io_.in_fd < 0)) return runner.run(io_.in, io_.err);
+    if (options_.headless) {
+      std::ifstream file;
+      if (readable(path)) file.open(path);
+      if (!file.is_open()) return cannot_read(path);
+      return runner.run(file, io_.err);
+    }
+    // In the window a line is waited for without blocking it: it is redrawn and its events
+    // answered meanwhile, so a stop is seen at once.
+    const int fd = path == "-"      ? io_.in_fd
+                   : readable(path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
+                                    : -1;
+    if (fd < 0) return cannot_read(path);
+    PolledLines lines(fd, [this] { return wait_in_window(); });
+    const int status = runner.run(lines, io_.err);
+    if (path != "-") ::close(fd);
+    return status;
+  }
+
+  static bool readable(const std::string& path) {
+    std::error_code ignored;
+    return !std::filesystem::is_directory(path, ignored);
+  }
+
+  int cannot_read(const std::string& path) {
+    io_.err << "numbrel: cannot read the script '" << path << "'\n";
+    return 2;
+  }
+
+  // While a script's next line has not come: false once the window is closed or told to stop.
+  bool wait_in_window() {
+    const platform::WindowInput input = platform_.poll();
+    if (input.quit || input.close) {
+      stopped_ = true;
+      world_.end_program();
+      return false;
+    }
+    platform_.present(world_.canvas());
+    return true;
   }
 
   const Options& options_;

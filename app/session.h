@@ -13,6 +13,7 @@ struct Streams {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  int in_fd = -1;  // the descriptor `in` reads, if any: a window waits on it without blocking
 };
 
 // Runs the game from its start-up screen on a platform, as the options say: the player's

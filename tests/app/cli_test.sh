@@ -99,6 +99,19 @@ END
   check "a scripted window run stopped by SIGTERM" 1 $?
   [ "$(cat "$scratch/term.err")" = "numbrel: stopped before the end of the script" ]
   check "a stopped window run says so (said: $(cat "$scratch/term.err"))" 0 $?
+  # Stopped while it waits for the next line of a pipe: seen at once, not when a line comes.
+  cat > "$scratch/idle.sh" << END
+"$numbrel" --script <(printf 'wait 1\\ndump\\n'; sleep 30) > "$scratch/idle.out" \\
+  2> "$scratch/idle.err" & pid=\$!
+for i in \$(seq 300); do [ -s "$scratch/idle.out" ] && break; sleep 0.1; done
+sleep 0.5; kill -TERM \$pid; start=\$(date +%s); wait \$pid; status=\$?
+[ \$((\$(date +%s) - start)) -lt 10 ] || exit 3
+exit \$status
+END
+  timeout 60 xvfb-run -a bash "$scratch/idle.sh"
+  check "a window run stopped while it waits for a piped line" 1 $?
+  [ "$(cat "$scratch/idle.err")" = "numbrel: stopped before the end of the script" ]
+  check "a window run stopped while waiting says so (said: $(cat "$scratch/idle.err"))" 0 $?
 else
   echo "SKIP: no xvfb-run, so no window run stopped by a signal"
 fi

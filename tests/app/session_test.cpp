@@ -8,6 +8,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // in the san
 #include <malloc.h>
 #endif
 
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -110,6 +112,33 @@ TEST(SessionTest, ClosingTheWindowDuringAMatchAsksFirst) {
     EXPECT_EQ(asked, c.asks);
     EXPECT_EQ(frozen, c.asks) << "the match's clock stood still while it asked";
     EXPECT_EQ(window.polls, c.asks ? 201 : 5);
+  }
+}
+
+// Waiting for the next line of a pipe, the window is still drawn and its events answered:
+// closing it, or a signal, stops the run at once, however long the line takes to come.
+TEST(SessionTest, AWindowWaitingForAScriptLineStillAnswersItsEvents) {
+  for (const bool by_close_button : {false, true}) {
+    SCOPED_TRACE(by_close_button ? "close button" : "told to stop");
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    ASSERT_EQ(write(pipe_ends[1], "wait 2\n", 7), 7);  // and nothing more, for now
+    FakeWindow window;
+    (by_close_button ? window.close_pressed_at_poll : window.closed_at_poll) = 50;
+    long presents = 0;
+    window.on_present = [&](long) { ++presents; };
+    auto world = app::make_world();
+    std::istringstream unused;
+    std::ostringstream out, err;
+    const int status =
+        app::run_session(scripted("-"), *world, window, {unused, out, err, pipe_ends[0]});
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), "numbrel: stopped before the end of the script\n");
+    EXPECT_EQ(window.polls, 50);
+    EXPECT_EQ(world->frame(), 2) << "frames run only on wait";
+    EXPECT_GE(presents, 48);
   }
 }
 
