@@ -59,46 +59,127 @@ Generation generation(const Position& p, int side, bool crowned, bool further) {
   return {order, crowned, crowned && computer, {up, up, !up, !up}};
 }
 
-// One chip's destinations, in its generators' order; `kCapturesOnly` after a capture.
-template <bool kCapturesOnly, bool kCrowned>
-void chip_moves(const Position& p, SquareIndex from, int opponent, const Generation& g,
-                MoveList& out) {
-  for (const Direction d : g.order) {
-    const Ray& ray = kRays[from][d];
-    if (ray.size == 0) continue;
-    int i = 0;
-    if constexpr (!kCrowned) {
-      if (p.code[ray.squares[0]] == 0) {
-        if (!kCapturesOnly && g.ahead[d]) out.push({from, ray.squares[0], kNoSquare});
-        continue;
-      }
-      if (ray.size > 1 && p.code[ray.squares[0]] == opponent && p.code[ray.squares[1]] == 0)
-        out.push({from, ray.squares[1], ray.squares[0]});
-    } else {
-      for (; i < ray.size && p.code[ray.squares[i]] == 0; ++i)
-        if (!kCapturesOnly) out.push({from, ray.squares[i], kNoSquare});
-      if (i == ray.size || p.code[ray.squares[i]] != opponent) continue;
-      const SquareIndex taken = ray.squares[i];
-      for (int j = i + 1; j < ray.size && p.code[ray.squares[j]] == 0; ++j) {
-        out.push({from, ray.squares[j], taken});
-        if (g.single_landing) break;
-      }
-    }
-  }
+// The board as a chip sees it, one bit a square: tested in registers, not reloaded after every
+// move written.
+struct Squares {
+  std::uint64_t empty = 0;
+  std::uint64_t opponent = 0;
+};
+
+Squares squares_seen(const Position& p, int opponent) {
+  return {~(p.occupied[0] | p.occupied[1]), p.occupied[static_cast<size_t>(opponent - 1)]};
 }
 
+bool holds(std::uint64_t squares, SquareIndex s) { return (squares >> s) & 1; }
+
+// How far a square's index moves one step along each diagonal.
+constexpr std::array<int, 4> kShift{9, 7, -7, -9};
+
+// The squares with a square `distance` steps along each diagonal.
+constexpr std::array<std::uint64_t, 4> reaching(int distance) {
+  std::array<std::uint64_t, 4> reach{};
+  for (int s = 0; s < 64; ++s)
+    for (int d = 0; d < 4; ++d)
+      if (kRays[s][d].size >= distance) reach[d] |= std::uint64_t{1} << s;
+  return reach;
+}
+constexpr std::array<std::uint64_t, 4> kReachOne = reaching(1);
+constexpr std::array<std::uint64_t, 4> kReachTwo = reaching(2);
+
+// The squares from which `squares` lie `shift` squares on.
+std::uint64_t back(std::uint64_t squares, int shift) {
+  return shift > 0 ? squares >> shift : squares << -shift;
+}
+
+// Where the men of the side to move can go along each diagonal: a bit for each square a man
+// could move from.
+struct MenMoves {
+  std::array<std::uint64_t, 4> step{};     // onto the empty square next, ahead
+  std::array<std::uint64_t, 4> capture{};  // over an opponent's chip onto the empty square beyond
+  std::uint64_t captures() const { return capture[0] | capture[1] | capture[2] | capture[3]; }
+  std::uint64_t any() const { return captures() | step[0] | step[1] | step[2] | step[3]; }
+};
+
 template <bool kCapturesOnly>
-void chip_moves(const Position& p, SquareIndex from, int side, const Generation& g, MoveList& out) {
-  if (g.crowned)
-    chip_moves<kCapturesOnly, true>(p, from, other(side), g, out);
-  else
-    chip_moves<kCapturesOnly, false>(p, from, other(side), g, out);
+MenMoves men_moves(const Squares& seen, const Generation& g) {
+  MenMoves men;
+  for (int d = 0; d < 4; ++d) {
+    if (!kCapturesOnly && g.ahead[d]) men.step[d] = back(seen.empty, kShift[d]) & kReachOne[d];
+    men.capture[d] =
+        back(seen.opponent, kShift[d]) & back(seen.empty, 2 * kShift[d]) & kReachTwo[d];
+  }
+  return men;
+}
+
+// A man's step and capture along each diagonal.
+using ManMoves = std::array<std::array<std::array<Move, 2>, 4>, 64>;
+constexpr ManMoves make_man_moves() {
+  ManMoves table{};
+  for (int s = 0; s < 64; ++s)
+    for (int d = 0; d < 4; ++d) {
+      const Ray& ray = kRays[s][d];
+      const auto from = static_cast<SquareIndex>(s);
+      if (ray.size >= 1) table[s][d][0] = {from, ray.squares[0], kNoSquare};
+      if (ray.size >= 2) table[s][d][1] = {from, ray.squares[1], ray.squares[0]};
+    }
+  return table;
+}
+constexpr ManMoves kManMoves = make_man_moves();
+
+// A man's destinations, in its generators' order, written from `out` on; returns the end.
+// Each is written and kept only where it holds: no branch to mispredict.
+Move* man_moves(const MenMoves& men, SquareIndex from, const Generation& g, Move* out) {
+#pragma GCC unroll 4
+  for (const Direction d : g.order) {
+    const bool capture = holds(men.capture[d], from);
+    *out = kManMoves[from][d][capture];
+    out += capture | holds(men.step[d], from);
+  }
+  return out;
+}
+
+// A crowned chip's: it flies along each diagonal and captures the first chip it meets there.
+template <bool kCapturesOnly>
+Move* crowned_moves(const Squares& seen, SquareIndex from, const Generation& g, Move* out) {
+  for (const Direction d : g.order) {
+    const Ray& ray = kRays[from][d];
+    int i = 0;
+    for (; i < ray.size && holds(seen.empty, ray.squares[i]); ++i)
+      if (!kCapturesOnly) *out++ = {from, ray.squares[i], kNoSquare};
+    if (i == ray.size || !holds(seen.opponent, ray.squares[i])) continue;
+    const SquareIndex taken = ray.squares[i];
+    for (int j = i + 1; j < ray.size && holds(seen.empty, ray.squares[j]); ++j) {
+      *out++ = {from, ray.squares[j], taken};
+      if (g.single_landing) break;
+    }
+  }
+  return out;
 }
 
 void series_moves(const Position& p, MoveList& out) {
   const ChipState& chip = p.chips[p.series_chip];
-  chip_moves<true>(p, chip.square, chip.side, generation(p, chip.side, p.series_as_crowned, true),
-                   out);
+  const Generation g = generation(p, chip.side, p.series_as_crowned, true);
+  const Squares seen = squares_seen(p, other(chip.side));
+  out.extend_to(g.crowned ? crowned_moves<true>(seen, chip.square, g, out.tail())
+                          : man_moves(men_moves<true>(seen, g), chip.square, g, out.tail()));
+}
+
+// The moves of every chip of `side`, in placement order, written from `out` on; returns the end.
+template <bool kCapturesOnly>
+Move* side_moves(const Position& p, int side, const Squares& seen, const MenMoves& men, Move* out) {
+  const Generation man = generation(p, side, false, false);
+  const Generation crowned = generation(p, side, true, false);
+  // Most men cannot move: those are passed over at once.
+  const std::uint64_t men_moving = men.any();
+  for (int i = 0; i < p.chip_count; ++i) {
+    const ChipState& chip = p.chips[static_cast<size_t>(i)];
+    if (chip.side != side || chip.square == kNoSquare) continue;
+    if (chip.crowned)
+      out = crowned_moves<kCapturesOnly>(seen, chip.square, crowned, out);
+    else if (holds(men_moving, chip.square))
+      out = man_moves(men, chip.square, man, out);
+  }
+  return out;
 }
 
 // Where the side to move may end a series before its last capture: at the numbered game's
@@ -143,14 +224,30 @@ void crown(ChipState& chip, Undo& u, bool crowns) {
 }
 
 void lift(Position& p, SquareIndex s) {
+  p.occupied[static_cast<size_t>(p.code[s] - 1)] &= ~(std::uint64_t{1} << s);
   p.code[s] = 0;
   p.chip_on[s] = 0;
+}
+
+// Moves the chip on `from` to the empty square `to`; returns its index.
+int slide(Position& p, SquareIndex from, SquareIndex to) {
+  const int chip = p.chip_on[from] - 1;
+  const std::uint8_t side = p.code[from];
+  p.occupied[static_cast<size_t>(side - 1)] ^=
+      (std::uint64_t{1} << from) | (std::uint64_t{1} << to);
+  p.code[to] = side;
+  p.code[from] = 0;
+  p.chip_on[to] = p.chip_on[from];
+  p.chip_on[from] = 0;
+  p.chips[static_cast<size_t>(chip)].square = to;
+  return chip;
 }
 
 void put(Position& p, int chip, SquareIndex s) {
   ChipState& c = p.chips[static_cast<size_t>(chip)];
   c.square = s;
   p.code[s] = c.side;
+  p.occupied[static_cast<size_t>(c.side - 1)] |= std::uint64_t{1} << s;
   p.chip_on[s] = static_cast<std::uint8_t>(chip + 1);
 }
 
@@ -190,17 +287,19 @@ void moves(const Position& p, MoveList& out) {
     return;
   }
   const int side = p.to_move;
+  const Squares seen = squares_seen(p, other(side));
   const Generation man = generation(p, side, false, false);
-  const Generation crowned = generation(p, side, true, false);
-  for (int i = 0; i < p.chip_count; ++i) {
-    const ChipState& chip = p.chips[static_cast<size_t>(i)];
-    if (chip.side != side || chip.square == kNoSquare) continue;
-    if (chip.crowned)
-      chip_moves<false, true>(p, chip.square, other(side), crowned, out);
-    else
-      chip_moves<false, false>(p, chip.square, other(side), man, out);
+  MenMoves men = men_moves<false>(seen, man);
+  const bool compulsory = p.game == Game::classic && p.computer != side;
+  // Any chip, crowned or not, can take a chip next to it as a man does.
+  if (compulsory && (men.captures() & p.occupied[static_cast<size_t>(side - 1)])) {
+    men.step = {};
+    out.extend_to(side_moves<true>(p, side, seen, men, out.tail()));
+    return;
   }
-  if (p.game == Game::classic && p.computer != side) keep_captures(out);
+  out.extend_to(side_moves<false>(p, side, seen, men, out.tail()));
+  // A crowned chip may still capture from afar.
+  if (compulsory) keep_captures(out);
 }
 
 MoveList moves(const Position& p) {
@@ -215,12 +314,10 @@ Undo apply(Position& p, Move m) {
     pass_turn(p);
     return u;
   }
-  const int mover = p.chip_on[m.from] - 1;
+  const int mover = slide(p, m.from, m.to);
   ChipState& chip = p.chips[static_cast<size_t>(mover)];
   const int side = chip.side;
   const bool was_crowned = chip.crowned;
-  lift(p, m.from);
-  put(p, mover, m.to);
   const bool crowns = !chip.crowned && row_of(m.to) == far_row(side);
   if (!m.is_capture()) {
     crown(chip, u, crowns);
@@ -257,10 +354,7 @@ void retract(Position& p, const Undo& u) {
   p.result = u.result;
   const Move m = u.move;
   if (m.is_end_turn()) return;
-  const int mover = p.chip_on[m.to] - 1;
-  ChipState& chip = p.chips[static_cast<size_t>(mover)];
-  lift(p, m.to);
-  put(p, mover, m.from);
+  ChipState& chip = p.chips[static_cast<size_t>(slide(p, m.to, m.from))];
   if (u.crowned) chip.crowned = false;
   if (u.victim == kNoChip) return;
   put(p, u.victim, m.taken);
@@ -288,7 +382,7 @@ std::uint64_t perft(Position& p, int depth) {
   std::uint64_t count = 0;
   for (const Move m : list) {
     const Undo u = apply(p, m);
-    count += perft(p, depth - 1);
+    count += depth == 1 ? 1 : perft(p, depth - 1);
     retract(p, u);
   }
   return count;

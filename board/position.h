@@ -55,6 +55,9 @@ struct Position {
   // Chips in placement order, which is the order their lights are made in; captured chips keep
   // their place.
   std::array<ChipState, kMaxChips> chips{};
+  // The squares each side's chips stand on (by code - 1), a bit a square: `code` again, in the
+  // form finding moves reads fastest.
+  std::array<std::uint64_t, 2> occupied{};
   std::array<std::uint8_t, 64> code{};      // occupancy code of every square (0 empty)
   std::array<std::uint8_t, 64> chip_on{};   // index + 1 of the chip on every square (0 empty)
   std::array<std::uint8_t, 64> sign{};      // operator code of every playable square: + - x /
@@ -100,6 +103,10 @@ class MoveList {
 
   void clear() { size_ = 0; }
   void push(Move m) { items_[size_++] = m; }
+  // For generators that write moves in bulk: where the next one goes, and keeping those
+  // written up to `end`. One move may be written past those kept: there is room for it.
+  Move* tail() { return items_ + size_; }
+  void extend_to(const Move* end) { size_ = static_cast<int>(end - items_); }
   void resize(int size) { size_ = size; }
   int size() const { return size_; }
   bool empty() const { return size_ == 0; }

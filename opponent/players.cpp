@@ -154,8 +154,11 @@ board::Position mirrored(const board::Position& p) {
     chip.square = turned(chip.square);
     chip.side = swapped(chip.side);
   }
+  m.occupied = {};
   for (int s = 0; s < 64; ++s) {
-    m.code[static_cast<size_t>(63 - s)] = swapped(p.code[static_cast<size_t>(s)]);
+    const std::uint8_t code = swapped(p.code[static_cast<size_t>(s)]);
+    m.code[static_cast<size_t>(63 - s)] = code;
+    if (code != 0) m.occupied[code - 1] |= std::uint64_t{1} << (63 - s);
     m.chip_on[static_cast<size_t>(63 - s)] = p.chip_on[static_cast<size_t>(s)];
     m.sign[static_cast<size_t>(63 - s)] = p.sign[static_cast<size_t>(s)];
   }

@@ -112,6 +112,36 @@ TEST(SearchTest, EveryTurnItPlaysIsOneTheRulesOfferOverRandomMatches) {
   EXPECT_GT(checked, 2000);
 }
 
+// The arena's computers play the first side on the board turned round: there every move is
+// the turned move of the board as it stands.
+TEST(SearchTest, TheBoardTurnedRoundOffersTheTurnedMoves) {
+  const auto sorted = [](const board::MoveList& list, auto turn) {
+    std::vector<std::array<int, 3>> out;
+    for (const Move& m : list) {
+      const Move t = turn(m);
+      out.push_back({t.from, t.to, t.taken});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto as_is = [](const Move& m) { return m; };
+  const auto turned = [](const Move& m) { return opponent::mirrored(m); };
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.what);
+    std::mt19937 random{7};
+    for (int match = 0; match < 20; ++match) {
+      Position p = opening_of(kind, random);
+      for (int step = 0; step < 150 && board::outcome(p) == Result::running; ++step) {
+        const Position m = opponent::mirrored(p);
+        ASSERT_EQ(opponent::mirrored(m), p);
+        ASSERT_EQ(sorted(board::moves(m), as_is), sorted(board::moves(p), turned));
+        const board::MoveList list = board::moves(p);
+        board::apply(p, list[static_cast<int>(random() % list.size())]);
+      }
+    }
+  }
+}
+
 // The computer (second side) to move in hand-made positions.
 Position numbered_position(const std::array<std::string_view, 8>& rows,
                            const std::vector<int>& numbers) {
