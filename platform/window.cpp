@@ -13,6 +13,7 @@
 
 #include "engine/types.h"
 #include "platform/renderer.h"
+#include "platform/window_size.h"
 
 namespace platform {
 namespace {
@@ -24,6 +25,8 @@ constexpr engine::Rgb kTable = 0x17212B;
 constexpr int kFramesToWaitForArt = 30;
 // When more than this share of the screen changes, the whole frame is drawn afresh.
 constexpr double kMostRedrawnInParts = 0.5;
+// A window manager grants a change of size within this many frames or not at all.
+constexpr int kFramesToGrantASize = 15;
 
 // SDL tries each video driver in turn, some complaining on the terminal, and ends on one that
 // draws nowhere; so only the drivers of the displays named are tried. False if none is named.
@@ -217,9 +220,24 @@ void Window::to_logical(double window_x, double window_y, double& x, double& y) 
 void Window::toggle_fullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  frames_to_size_check_ = kFramesToGrantASize;
+}
+
+// SDL takes full screen as granted when asked. Where nobody granted it (no window manager, or
+// one that refused), SDL is told the size the window really has and that it is not full screen,
+// so the view and the pointer follow the window.
+void Window::follow_granted_size() {
+  const std::optional<WindowSize> granted = granted_size(window_);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!granted || (granted->width == w && granted->height == h)) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, granted->width, granted->height);
+  stale_ = true;
 }
 
 WindowInput Window::poll() {
+  if (frames_to_size_check_ > 0 && --frames_to_size_check_ == 0) follow_granted_size();
   WindowInput input;
   SDL_Event e;
   int ww = 1, wh = 1;
@@ -233,6 +251,12 @@ WindowInput Window::poll() {
       case SDL_WINDOWEVENT:
         stale_ = true;  // exposed, resized or moved between screens: draw afresh
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) input.close = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          frames_to_size_check_ = kFramesToGrantASize;
+        continue;
+      case SDL_DISPLAYEVENT:
+        stale_ = true;
+        frames_to_size_check_ = kFramesToGrantASize;
         continue;
       case SDL_KEYDOWN:
         if (e.key.repeat) continue;

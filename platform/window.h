@@ -93,6 +93,7 @@ class Window {
   void update_view();
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
+  void follow_granted_size();
   void pick_table_colour();
   void paint_table(const SDL_Rect& screen, bool screen_covered);
   bool starts_opaque(const std::vector<engine::DrawCommand>& commands) const;
@@ -116,7 +117,8 @@ class Window {
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   int frames_since_resize_ = 0;
-  bool keeps_pixels_ = false;  // the renderer's window keeps what was drawn between frames
+  int frames_to_size_check_ = 0;  // until the window's size is checked against SDL's
+  bool keeps_pixels_ = false;     // the renderer's window keeps what was drawn between frames
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   Shown on_window_;

@@ -303,6 +303,19 @@ void Game::key(const char* keysym_name) {
   flush_and_pause(60);
 }
 
+void Game::close_window() {
+  Display* d = x_->display;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x_->window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, x_->window, False, NoEventMask, &e);
+  flush_and_pause(60);
+}
+
 Capture Game::capture() {
   XWindowAttributes attributes;
   XGetWindowAttributes(x_->display, x_->window, &attributes);

@@ -66,6 +66,8 @@ class Game {
   // input reaches the new screen.
   void click_through(int x, int y, double seconds = 3);
   void key(const char* keysym_name);
+  // Asks the window to close, as a window manager's close button does.
+  void close_window();
   // Waits for the window to differ from `from`, then to hold still (or for `seconds`).
   void wait_for_change(const Capture& from, double seconds = 3);
   Capture capture();
