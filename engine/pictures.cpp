@@ -70,11 +70,29 @@ std::string to_svg(std::string_view text) {
   return out;
 }
 
+// Gives the text element around `at` the id by which its place is found and it is measured;
+// returns the length inserted, which is before `at`.
+std::size_t mark_text(std::string& svg, std::size_t at, const std::string& key, int& count) {
+  const auto tag = svg.rfind("<text", at);
+  if (tag == std::string::npos) return 0;
+  const std::string id =
+      " id=\"" + std::string(kTextIdPrefix) + std::to_string(count++) + "-" + key + "\"";
+  svg.insert(tag + 5, id);
+  return id.size();
+}
+
 // Every {{t:ID}} in `svg` filled with its text in the player's language (the id is its context,
 // so that each line of a lesson is translated as part of its own paragraph), in which {label}
 // stands for the frame's label, itself translated.
 void fill_texts(std::string& svg, const std::string& label) {
-  constexpr std::string_view kOpen = "{{t:";
+  constexpr std::string_view kOpen = "{{t:", kLabel = "{{tlabel}}";
+  int count = 0;
+  for (auto at = svg.find(kLabel); at != std::string::npos; at = svg.find(kLabel, at)) {
+    at += mark_text(svg, at, "label", count);
+    const std::string text = to_svg(tr(label));
+    svg.replace(at, kLabel.size(), text);
+    at += text.size();
+  }
   for (auto at = svg.find(kOpen); at != std::string::npos; at = svg.find(kOpen, at)) {
     const auto end = svg.find("}}", at);
     if (end == std::string::npos) throw std::runtime_error("pictures: unclosed text id");
@@ -82,7 +100,9 @@ void fill_texts(std::string& svg, const std::string& label) {
     const std::string* english = art_text(id);
     if (!english) throw std::runtime_error("pictures: no text " + id);
     const std::string text = to_svg(fill(tr(*english, id), "label", tr(label)));
-    svg.replace(at, end + 2 - at, text);
+    const std::size_t shift = mark_text(svg, at, id, count);
+    at += shift;
+    svg.replace(at, end + shift + 2 - at, text);
     at += text.size();
   }
 }
@@ -138,7 +158,6 @@ PictureRef PictureTable::backdrop_by_id(int id) const {
 std::string PictureTable::instantiate(const Picture& picture, int frame, std::string svg) {
   const std::string& label = picture.labels.at(static_cast<size_t>(frame));
   fill_texts(svg, label);
-  replace_all(svg, "{{tlabel}}", to_svg(tr(label)));
   replace_all(svg, "{{label}}", label);
   replace_all(svg, "{{frame}}", std::to_string(frame));
   replace_all(svg, "{{w}}", std::to_string(picture.width));

@@ -43,6 +43,10 @@ constexpr const char* N_(const char* english) { return english; }
 // they fill in wherever their grammar wants them.
 std::string fill(std::string_view pattern, std::string_view name, std::string_view value);
 
+// The id instantiate gives each text it fills in: the prefix, a count, '-', the key its place is
+// found by (the art text's id, or "label").
+inline constexpr std::string_view kTextIdPrefix = "text-";
+
 // The art's words: the English text of each {{t:ID}} in the SVG files.
 void use_art_texts(std::string_view tsv);
 // The English text of an art text's id; nullptr if there is none.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/embedded.h"
+#include "engine/text.h"
 
 namespace platform {
 namespace {
@@ -114,14 +115,20 @@ Image rasterize(const engine::Picture& picture, int frame, double scale) {
 
 namespace {
 
-// Rasterises with librsvg_lock held through `lock`, which it gives back.
-void rasterize_holding(std::unique_lock<std::mutex>& lock, const engine::Picture& picture,
-                       int frame, double scale, std::uint32_t* pixels, int pitch) {
+// A frame's SVG as it is drawn: filled in, and in a language other than English (in which the
+// art was laid out) with each text fitted to its place.
+std::string frame_svg(const engine::Picture& picture, int frame) {
   const std::string_view source = assets::file("svg/" + picture.file);
   if (source.empty()) throw std::runtime_error("missing picture file " + picture.file);
   const int frame_index = frame >= 0 && frame < picture.frames ? frame : 0;
-  const std::string svg =
-      engine::PictureTable::instantiate(picture, frame_index, std::string(source));
+  std::string svg = engine::PictureTable::instantiate(picture, frame_index, std::string(source));
+  return engine::language() == "en" ? svg : fit_texts(picture, std::move(svg));
+}
+
+// Rasterises with librsvg_lock held through `lock`, which it gives back.
+void rasterize_holding(std::unique_lock<std::mutex>& lock, const engine::Picture& picture,
+                       int frame, double scale, std::uint32_t* pixels, int pitch) {
+  const std::string svg = frame_svg(picture, frame);
 
   const PixelSize size = raster_size(picture, scale);
   cairo_surface_t* surface =
@@ -149,6 +156,17 @@ void rasterize_holding(std::unique_lock<std::mutex>& lock, const engine::Picture
 }
 
 }  // namespace
+
+std::vector<TextSpan> text_spans(const engine::Picture& picture, int frame) {
+  std::lock_guard lock(librsvg_lock);
+  const std::string svg = frame_svg(picture, frame);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
+  if (!handle) throw std::runtime_error("bad picture file " + picture.file);
+  std::vector<TextSpan> spans = text_spans(handle, picture, svg);
+  g_object_unref(handle);
+  return spans;
+}
 
 void rasterize_into(const engine::Picture& picture, int frame, double scale, std::uint32_t* pixels,
                     int pitch) {

@@ -14,6 +14,7 @@
 #include "engine/pictures.h"
 #include "engine/types.h"
 #include "platform/image.h"
+#include "platform/text_fit.h"
 
 namespace platform {
 
@@ -34,6 +35,10 @@ void rasterize_into(const engine::Picture& picture, int frame, double scale, std
 // The same if nobody else is rasterising; false, drawing nothing, if somebody is.
 bool rasterize_into_if_free(const engine::Picture& picture, int frame, double scale,
                             std::uint32_t* pixels, int pitch);
+
+// Where each text of a picture's frame stands beside its place, as it is drawn in the language
+// in use.
+std::vector<TextSpan> text_spans(const engine::Picture& picture, int frame);
 
 // Premultiplied pixels to straight alpha, as SDL's blending expects; notes whether the image
 // is opaque.

@@ -97,14 +97,16 @@ TEST_F(Text, ArtTextsAreFilledInTheLanguageWithTheirMarksAndLabel) {
   const engine::Picture& q = table[0];
   const std::string svg = "<text>{{t:q.1}}</text><text>{{t:q.2}}</text><g class='{{label}}'/>";
   EXPECT_EQ(engine::PictureTable::instantiate(q, 0, svg),
-            "<text>Surrender, Player 1?</text><text>Tap a <tspan fill=\"#3DDC84\" "
-            "font-weight=\"bold\">ring</tspan> &amp; go</text><g class='Player 1'/>");
+            "<text id=\"text-0-q.1\">Surrender, Player 1?</text><text id=\"text-1-q.2\">Tap a "
+            "<tspan fill=\"#3DDC84\" font-weight=\"bold\">ring</tspan> &amp; go</text>"
+            "<g class='Player 1'/>");
   use({{"q.1\x04Surrender, {label}?", "Aufgeben, {label}?"},
        {"Player 1", "Spieler <1>"},
        {"q.2\x04Tap a <g>ring</g> & go", "Tippe <g>Ring</g>"}});
   EXPECT_EQ(engine::PictureTable::instantiate(q, 0, svg),
-            "<text>Aufgeben, Spieler &lt;1&gt;?</text><text>Tippe <tspan fill=\"#3DDC84\" "
-            "font-weight=\"bold\">Ring</tspan></text><g class='Player 1'/>")
+            "<text id=\"text-0-q.1\">Aufgeben, Spieler &lt;1&gt;?</text><text id=\"text-1-q.2\">"
+            "Tippe <tspan fill=\"#3DDC84\" font-weight=\"bold\">Ring</tspan></text>"
+            "<g class='Player 1'/>")
       << "the label as a class stays the key it is";
   EXPECT_THROW(engine::PictureTable::instantiate(q, 0, "{{t:nowhere}}"), std::runtime_error);
 }
