@@ -17,6 +17,26 @@ constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
     {"PageUp", Key::page_up}, {"PageDown", Key::page_down},
 };
 
+// Letters that mean something with exactly these modifiers held.
+struct Chord {
+  char letter;
+  bool shift, ctrl;
+  Key key;
+};
+constexpr Chord kChords[] = {
+    {'Z', false, true, Key::undo},
+    {'Z', true, true, Key::redo},
+    {'Y', false, true, Key::redo},
+    {'H', false, false, Key::hint},
+};
+
+Key chord_of(char letter, const KeyPress& held) {
+  for (const Chord& c : kChords)
+    if (c.letter == letter && c.shift == held.shift && c.ctrl == held.ctrl && !held.alt)
+      return c.key;
+  return Key::other;
+}
+
 struct Modifier {
   std::string_view prefix;
   bool KeyPress::*flag;
@@ -64,7 +84,9 @@ std::optional<Parsed> parse(std::string_view name) {
     }
   }
   if (!letter_or_digit(name)) return std::nullopt;
-  out.spelling += static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  out.spelling += letter;
+  out.press.key = chord_of(letter, out.press);
   return out;
 }
 

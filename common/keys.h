@@ -9,8 +9,24 @@
 
 namespace common {
 
-// The keys the game understands; any other known key means nothing yet.
-enum class Key { escape, enter, left, right, up, down, tab, space, page_up, page_down, other };
+// The keys the game understands; any other known key means nothing yet. Undo, redo and hint are
+// the letters read with their modifiers: Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y; H.
+enum class Key {
+  escape,
+  enter,
+  left,
+  right,
+  up,
+  down,
+  tab,
+  space,
+  page_up,
+  page_down,
+  undo,
+  redo,
+  hint,
+  other
+};
 
 struct KeyPress {
   Key key = Key::other;

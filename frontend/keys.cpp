@@ -3,8 +3,10 @@
 #include "frontend/names.h"
 #include "match/classic_match.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/results.h"
 #include "match/single_player.h"
+#include "match/undo.h"
 
 namespace frontend {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // For each key, the buttons it may stand for, dialogs before what lies under them: the first
 // that is shown and active is clicked. Escape backs out (closes a dialog or the credits,
 // pauses a match, asks to quit on the main menu); Enter goes ahead (Done applies the theme); the
-// arrows step the turn time.
+// arrows step the turn time; the match's undo, redo and hint have their keys.
 constexpr common::KeyBinding kBindings[] = {
     {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
@@ -54,6 +56,9 @@ constexpr common::KeyBinding kBindings[] = {
     {Key::enter, kDone},
     {Key::left, kDecre},
     {Key::right, kIncre},
+    {Key::undo, match::kUndo},
+    {Key::redo, match::kRedo},
+    {Key::hint, match::kHint},
 };
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "frontend/register.h"
 #include "match/classic_match.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/numbered_match.h"
 #include "match/single_player.h"
+#include "match/undo.h"
 
 namespace frontend {
 namespace {
@@ -106,7 +108,14 @@ const engine::ScreenDef kScreens[] = {
       {kStart, kMidX, 445},
       {kBackCustomize, kSecondBackX, kSecondBackY}}},
     // The controller sets its backdrops from the theme.
-    {"rm_game", "", "", {{match::kGameNull, 0, 0}, {match::kPauseMulti, 770, 28}}},
+    {"rm_game",
+     "",
+     "",
+     {{match::kGameNull, 0, 0},
+      {match::kPauseMulti, 770, 28},
+      {match::kUndo, 680, 72},
+      {match::kRedo, 716, 72},
+      {match::kHint, 752, 72}}},
     {"rm_dama_game_chips_choice_multi",
      "bg_dama_choice_multi",
      "",
@@ -119,8 +128,18 @@ const engine::ScreenDef kScreens[] = {
      {{match::kNullDama, 0, 0},
       {classic::kChipColour1, 84, 110},
       {classic::kChipColour2, 702, 110},
-      {match::kPauseMultiDama, 770, 28}}},
-    {"rm_game2", "", "", {{match::kGameNullBot, 0, 0}, {match::kPauseSingle, 770, 28}}},
+      {match::kPauseMultiDama, 770, 28},
+      {match::kUndo, 44, 195},
+      {match::kRedo, 84, 195},
+      {match::kHint, 124, 195}}},
+    {"rm_game2",
+     "",
+     "",
+     {{match::kGameNullBot, 0, 0},
+      {match::kPauseSingle, 770, 28},
+      {match::kUndo, 680, 72},
+      {match::kRedo, 716, 72},
+      {match::kHint, 752, 72}}},
     {"rm_dama_game_chips_choice_single",
      "bg_dama_choice_single",
      "",
@@ -133,7 +152,10 @@ const engine::ScreenDef kScreens[] = {
      {{match::kNullDamaBot, 0, 0},
       {classic::kChipColour1, 84, 110},
       {classic::kChipColour2, 702, 110},
-      {match::kPauseSingleDama, 770, 28}}},
+      {match::kPauseSingleDama, 770, 28},
+      {match::kUndo, 44, 195},
+      {match::kRedo, 84, 195},
+      {match::kHint, 124, 195}}},
 };
 
 }  // namespace

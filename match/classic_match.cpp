@@ -12,8 +12,10 @@
 #include "engine/cached_text.h"
 #include "match/controller.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "match/undo.h"
 #include "opponent/bot_control.h"
 #include "opponent/classic_board.h"
 #include "opponent/sides.h"
@@ -43,12 +45,20 @@ constexpr ResultsKind kSinglePlayerClassicResults{.play_again = kPlayAgainSingle
                                                   .reason = ResultsKind::Reason{196, false},
                                                   .against_computer = true};
 
-constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {
-    classic::kBlackChip,  classic::kBlackLight, classic::kWhiteChip,
-    classic::kWhiteLight, kPauseMultiDama,      kNullDama,
-    kPlayerTurn2,         kPlayerTurn1,         board::kActiveChip};
+constexpr engine::TypeName kTwoPlayerClassicFrozen[] = {classic::kBlackChip,
+                                                        classic::kBlackLight,
+                                                        classic::kWhiteChip,
+                                                        classic::kWhiteLight,
+                                                        kPauseMultiDama,
+                                                        kNullDama,
+                                                        kPlayerTurn2,
+                                                        kPlayerTurn1,
+                                                        board::kActiveChip,
+                                                        kUndo,
+                                                        kRedo,
+                                                        kHint};
 constexpr engine::TypeName kTwoPlayerClassicFrozenAtEnd[] = {
-    classic::kBlackChip, classic::kWhiteChip, kPauseMultiDama, kNullDama};
+    classic::kBlackChip, classic::kWhiteChip, kPauseMultiDama, kNullDama, kUndo, kRedo, kHint};
 
 constexpr engine::TypeName kSinglePlayerClassicFrozen[] = {opponent::kBlackChipBot,
                                                            opponent::kBlackLightBot,
@@ -59,9 +69,17 @@ constexpr engine::TypeName kSinglePlayerClassicFrozen[] = {opponent::kBlackChipB
                                                            kPlayerTurn1,
                                                            kPlayerTurn2,
                                                            board::kActiveChip,
-                                                           opponent::kWhiteLightEatBot};
-constexpr engine::TypeName kSinglePlayerClassicFrozenAtEnd[] = {
-    opponent::kBlackChipBot, opponent::kWhiteChipBot, kPauseSingleDama, kNullDamaBot};
+                                                           opponent::kWhiteLightEatBot,
+                                                           kUndo,
+                                                           kRedo,
+                                                           kHint};
+constexpr engine::TypeName kSinglePlayerClassicFrozenAtEnd[] = {opponent::kBlackChipBot,
+                                                                opponent::kWhiteChipBot,
+                                                                kPauseSingleDama,
+                                                                kNullDamaBot,
+                                                                kUndo,
+                                                                kRedo,
+                                                                kHint};
 
 // The opponent stands on the screen from the match's start, once.
 void set_up_single_player_classic(engine::World& w) {

@@ -44,6 +44,7 @@ void Controller::on_create() {
   position_ = read_position(w, *kind_);
   if (kind_->turn_clock) set_timer(kTick, 1);
   common::globals(w).paused = 0;
+  turn_opened();
 }
 
 void Controller::on_timer(int index) {
@@ -77,6 +78,8 @@ void Controller::on_timer(int index) {
 // A step the core still does not offer would leave its position behind the board's; it is
 // read off the board afresh at the next hand-over.
 void Controller::play(const board::Move& move) {
+  ++steps_;
+  history_.step_played();
   if (!board::offers(position_, move)) position_ = read_position(world(), *kind_);
   if (board::offers(position_, move)) {
     board::apply(position_, move);
@@ -199,7 +202,18 @@ void Controller::end_banner() {
   }
   g.touch_move = 0;
   remove_banners();
+  turn_opened();
   ask_computer(g.turn);
+}
+
+// An end-turn press that frees the next side at once starts its turn before its banner, which
+// then opens nothing new; a step played by then is not a turn's start either.
+void Controller::turn_opened() {
+  const board::Side& side = side_to_move(*kind_, common::globals(world()).turn);
+  if (side.computer || position_.series_chip != board::kNoChip || position_.to_move != side.code ||
+      hand_over_due())
+    return;
+  history_.turn_started(world(), steps_);
 }
 
 void Controller::ask_computer(int side_turn) {
@@ -275,6 +289,7 @@ void Controller::end_turn_pressed() {
   if (!kind_->end_turn_frees_at_once) return;
   g.touch_move = 0;
   if (kind_->turn_clock) set_timer(kTick, kOneSecond);
+  turn_opened();
 }
 
 }  // namespace match

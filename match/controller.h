@@ -5,6 +5,7 @@
 #include "engine/types.h"
 #include "engine/world.h"
 #include "match/kind.h"
+#include "match/undo.h"
 #include "opponent/bot_control.h"
 
 namespace match {
@@ -62,6 +63,12 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // side whose banner shows.
   const board::Side& side_to_play() const;
 
+  // The turn starts undo and redo go to, and the help the player had.
+  UndoHistory& history() { return history_; }
+  const UndoHistory& history() const { return history_; }
+  // Steps played since the match began, undone ones included.
+  long steps_played() const { return steps_; }
+
  protected:
   virtual void tick() {}
   virtual void hand_over();
@@ -92,12 +99,16 @@ class Controller : public engine::Entity, public board::MatchHooks {
   opponent::BotControl* thinking_computer(const board::Side& next);
   // Asks the computer for the first move of its turn, if it plays `side`.
   void ask_computer(int side_turn);
+  // A player may choose a chip: a turn's start for undo, unless it was recorded already.
+  void turn_opened();
 
   const MatchKind* kind_;
   board::Position position_;
   bool resync_ = false;                         // the board played a step the core did not offer
   const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
   std::optional<Ending> ending_;                // none: the pieces ended it by the last capture
+  UndoHistory history_;
+  long steps_ = 0;
 };
 
 // The controller of the match on screen, frozen or not; null off a match screen.

@@ -15,7 +15,9 @@
 #include "common/layout.h"
 #include "engine/number.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/results.h"
+#include "match/undo.h"
 #include "numbered/movegen.h"
 #include "numbered/pieces.h"
 #include "numbered/setup.h"
@@ -148,11 +150,20 @@ constexpr ResultsKind kTwoPlayerResults{.play_again = kPlayAgainMulti,
                                         .score_lines = kTwoPlayerScoreLines,
                                         .reason = ResultsKind::Reason{136, true}};
 
-constexpr engine::TypeName kTwoPlayerFrozen[] = {
-    numbered::kBlueChip, numbered::kRedChip, kPauseMulti,          kGameNull,          kPlayerTurn2,
-    kPlayerTurn1,        board::kActiveChip, numbered::kBlueLight, numbered::kRedLight};
-constexpr engine::TypeName kTwoPlayerFrozenAtEnd[] = {numbered::kBlueChip, numbered::kRedChip,
-                                                      kPauseMulti, kGameNull};
+constexpr engine::TypeName kTwoPlayerFrozen[] = {numbered::kBlueChip,
+                                                 numbered::kRedChip,
+                                                 kPauseMulti,
+                                                 kGameNull,
+                                                 kPlayerTurn2,
+                                                 kPlayerTurn1,
+                                                 board::kActiveChip,
+                                                 numbered::kBlueLight,
+                                                 numbered::kRedLight,
+                                                 kUndo,
+                                                 kRedo,
+                                                 kHint};
+constexpr engine::TypeName kTwoPlayerFrozenAtEnd[] = {
+    numbered::kBlueChip, numbered::kRedChip, kPauseMulti, kGameNull, kUndo, kRedo, kHint};
 
 }  // namespace
 

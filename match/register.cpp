@@ -2,9 +2,11 @@
 
 #include "match/classic_match.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
 #include "match/single_player.h"
+#include "match/undo.h"
 
 namespace match {
 
@@ -14,6 +16,8 @@ void register_types(engine::World& world) {
   register_single_player_match(world);
   register_results(world);
   register_all_dialogs(world);
+  register_undo(world);
+  register_hint(world);
 }
 
 }  // namespace match

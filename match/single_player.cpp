@@ -3,8 +3,10 @@
 #include "common/chips.h"
 #include "common/globals.h"
 #include "match/dialogs.h"
+#include "match/hint.h"
 #include "match/results.h"
 #include "match/top_five.h"
+#include "match/undo.h"
 #include "opponent/board.h"
 #include "opponent/bot_control.h"
 #include "opponent/sides.h"
@@ -34,13 +36,21 @@ constexpr ResultsKind kSinglePlayerResults{.play_again = kPlayAgainSingle,
                                            .reason = ResultsKind::Reason{136, true},
                                            .against_computer = true};
 
-constexpr engine::TypeName kFrozen[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
-                                        kPauseSingle,           kGameNullBot,
-                                        kPlayerTurn2,           kPlayerTurn1,
-                                        board::kActiveChip,     opponent::kBlueLightBot,
-                                        opponent::kRedLightBot, opponent::kRedLightEatBot};
-constexpr engine::TypeName kFrozenAtEnd[] = {opponent::kBlueChipBot, opponent::kRedChipBot,
-                                             kPauseSingle, kGameNullBot};
+constexpr engine::TypeName kFrozen[] = {opponent::kBlueChipBot,
+                                        opponent::kRedChipBot,
+                                        kPauseSingle,
+                                        kGameNullBot,
+                                        kPlayerTurn2,
+                                        kPlayerTurn1,
+                                        board::kActiveChip,
+                                        opponent::kBlueLightBot,
+                                        opponent::kRedLightBot,
+                                        opponent::kRedLightEatBot,
+                                        kUndo,
+                                        kRedo,
+                                        kHint};
+constexpr engine::TypeName kFrozenAtEnd[] = {
+    opponent::kBlueChipBot, opponent::kRedChipBot, kPauseSingle, kGameNullBot, kUndo, kRedo, kHint};
 
 // A new match with a full turn clock: the pause menu's restart and the results' play again.
 void play_again(engine::World& world) {
@@ -80,11 +90,14 @@ const common::ButtonDef kRestartButton{kRestart, play_again};
 void SinglePlayerMatch::on_timer(int index) {
   if (index == kTopFiveTimer) return enter_top_five();
   NumberedMatch::on_timer(index);
+  const bool shows_result =
+      index == kFirstSideWinsTimer || index == kSecondSideWinsTimer || index == kDrawTimer;
+  if (shows_result && history().help.any()) show_help_line(world(), history().help);
 }
 
 void SinglePlayerMatch::end_next_frame(board::Outcome outcome) {
   const bool took_the_last_chip = common::globals(world()).p2_chips_lost >= common::kChipsPerSide;
-  if (outcome == board::Outcome::first_side_wins && took_the_last_chip)
+  if (outcome == board::Outcome::first_side_wins && took_the_last_chip && !history().help.any())
     set_timer(kTopFiveTimer, 1);
   else
     NumberedMatch::end_next_frame(outcome);

@@ -28,7 +28,7 @@ extern const common::ButtonDef kRestartButton;
 
 // `game_null_bot`: the numbered match with the computer as the second side. The computer is
 // asked to move when its banner ends; only the player's capture of the computer's last chip
-// while ahead enters the top five.
+// while ahead, in a match played without undo or hints, enters the top five.
 class SinglePlayerMatch : public NumberedMatch {
  public:
   SinglePlayerMatch() : NumberedMatch(&kSinglePlayerNumbered, "side_label_single") {}

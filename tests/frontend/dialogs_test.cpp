@@ -7,9 +7,9 @@
 namespace frontend_test {
 namespace {
 
-const char* const kFrozen[] = {"blue_chip",   "red_chip",     "pause_multi",
-                               "game_null",   "player_turn2", "player_turn1",
-                               "active_chip", "blue_light",   "red_light"};
+const char* const kFrozen[] = {"blue_chip",    "red_chip",     "pause_multi", "game_null",
+                               "player_turn2", "player_turn1", "active_chip", "blue_light",
+                               "red_light",    "undo",         "redo",        "hint"};
 
 bool frozen(std::string_view type) {
   return std::find(std::begin(kFrozen), std::end(kFrozen), type) != std::end(kFrozen);

@@ -1,0 +1,227 @@
+#include "match/undo.h"
+
+#include <string>
+#include <utility>
+
+#include "board/board.h"
+#include "common/button.h"
+#include "common/globals.h"
+#include "common/layout.h"
+#include "common/note.h"
+#include "common/table_button.h"
+#include "match/controller.h"
+#include "match/results.h"
+
+namespace match {
+
+namespace {
+
+// The globals' leftovers, each with its place in `Leftovers`.
+template <class T>
+struct Kept {
+  T common::Globals::*global;
+  T Leftovers::*kept;
+};
+constexpr Kept<int> kKeptNumbers[] = {
+    {&common::Globals::moves, &Leftovers::moves},
+    {&common::Globals::p1_mover_number, &Leftovers::p1_mover_number},
+    {&common::Globals::p2_mover_number, &Leftovers::p2_mover_number},
+    {&common::Globals::p1_taken_number, &Leftovers::p1_taken_number},
+    {&common::Globals::p2_taken_number, &Leftovers::p2_taken_number},
+    {&common::Globals::capture_sign, &Leftovers::capture_sign},
+    {&common::Globals::capturing, &Leftovers::capturing},
+};
+constexpr Kept<std::string> kKeptTexts[] = {
+    {&common::Globals::log_mover, &Leftovers::log_mover},
+    {&common::Globals::log_from, &Leftovers::log_from},
+    {&common::Globals::log_to, &Leftovers::log_to},
+};
+
+Leftovers leftovers_of(const common::Globals& g) {
+  Leftovers left;
+  for (const Kept<int>& k : kKeptNumbers) left.*k.kept = g.*k.global;
+  for (const Kept<std::string>& k : kKeptTexts) left.*k.kept = g.*k.global;
+  return left;
+}
+
+void put_back(common::Globals& g, const Leftovers& left) {
+  for (const Kept<int>& k : kKeptNumbers) g.*k.global = left.*k.kept;
+  for (const Kept<std::string>& k : kKeptTexts) g.*k.global = left.*k.kept;
+}
+
+}  // namespace
+
+void UndoHistory::turn_started(const engine::World& world, long steps) {
+  if (steps == current_steps_) return;
+  std::optional<Snapshot> match = take_snapshot(world);
+  if (!match) return;
+  if (current_) earlier_.push_back(std::move(*current_));
+  current_ = TurnStart{std::move(*match), leftovers_of(common::globals(world))};
+  current_steps_ = steps;
+  later_.clear();
+}
+
+const TurnStart* UndoHistory::go(std::vector<TurnStart>& from, std::vector<TurnStart>& to,
+                                 long steps) {
+  if (!current_ || from.empty()) return nullptr;
+  to.push_back(std::move(*current_));
+  current_ = std::move(from.back());
+  from.pop_back();
+  current_steps_ = steps;
+  return &*current_;
+}
+
+namespace {
+
+// Why undo, redo or a hint cannot be had now.
+enum class Refusal {
+  none,
+  match_over,       // decided, or frozen: nothing to say
+  computers_turn,   // the computer moves, or its banner shows
+  not_turns_start,  // a chip chosen or moving, a series, a banner
+};
+
+bool chip_under_way(const engine::World& world, const MatchKind& kind) {
+  bool moving = false;
+  for (const board::Side* side : {kind.first, kind.second})
+    world.each(side->chip_type, [&](const engine::Entity& chip) {
+      moving = moving || chip.sliding() || chip.timer(0) > 0;
+    });
+  return moving;
+}
+
+bool banner_shown(const engine::World& world, const MatchKind& kind) {
+  for (engine::TypeName banner : kind.banners)
+    if (world.count(banner) > 0) return true;
+  return false;
+}
+
+Refusal refusal_now(const engine::World& world, const Controller& controller) {
+  const common::Globals& g = common::globals(world);
+  const MatchKind& kind = controller.kind();
+  const board::Position& p = controller.position();
+  if (!controller.active() || g.paused != 0 || world.count(kResult) > 0 ||
+      p.result != board::Result::running)
+    return Refusal::match_over;
+  if (controller.side_to_play().computer) return Refusal::computers_turn;
+  if (g.touch_move != 0 || p.series_chip != board::kNoChip || banner_shown(world, kind) ||
+      controller.hand_over_due() || chip_under_way(world, kind) ||
+      p.to_move != side_to_move(kind, g.turn).code)
+    return Refusal::not_turns_start;
+  return Refusal::none;
+}
+
+// Undo and redo: which way through the history, and what a refusal says.
+struct Command {
+  const TurnStart* (UndoHistory::*step)(long steps);
+  bool (UndoHistory::*available)() const;
+  RefusalTexts refused;
+  const char* nothing;
+};
+constexpr Command kUndoCommand{&UndoHistory::back,
+                               &UndoHistory::can_undo,
+                               {"You can undo on your turn", "Undo only at the start of a turn"},
+                               "Nothing to undo"};
+constexpr Command kRedoCommand{&UndoHistory::forward,
+                               &UndoHistory::can_redo,
+                               {"You can redo on your turn", "Redo only at the start of a turn"},
+                               "Nothing to redo"};
+
+// The match goes to the turn's start the history gives, with a fresh turn clock; the match
+// clock goes on from where it stands.
+void go_through_history(engine::World& world, const Command& command) {
+  Controller* controller = current_controller(world);
+  if (!controller || refused(world, *controller, command.refused)) return;
+  UndoHistory& history = controller->history();
+  const TurnStart* to = (history.*command.step)(controller->steps_played());
+  if (!to) return say_refused(world, command.nothing);
+  Snapshot set = to->match;
+  set.minute = common::globals(world).minute;
+  set.second = common::globals(world).second;
+  if (!restore_snapshot(world, set)) return;
+  // The board is made ready for the turn as its start made it: no mark of a move that is gone,
+  // and the chips that must capture known.
+  world.destroy_all(board::kLastMove);
+  const MatchKind& kind = controller->kind();
+  common::Globals& now = common::globals(world);
+  if (kind.before_turn) kind.before_turn(world, side_to_move(kind, now.turn));
+  now.touch_move = 0;
+  put_back(now, to->leftovers);
+  controller->turn_over();
+  history.help.undo = true;
+  world.play_sound("snd_button");
+}
+
+// Undo or redo, dimmed while there is nothing to go to.
+class HistoryButton : public common::Button {
+ public:
+  explicit HistoryButton(const Command* command)
+      : common::Button(common::kGrowth, false, common::kAnswerGuardFrames), command_(command) {}
+
+  void on_draw(engine::Canvas& canvas) override {
+    const Controller* controller = current_controller(world());
+    frame = controller && (controller->history().*command_->available)() ? 0 : 1;
+    draw_self(canvas);
+  }
+
+ protected:
+  void act() override { go_through_history(world(), *command_); }
+
+ private:
+  const Command* command_;
+};
+
+class HelpLine : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override {
+    constexpr engine::Rgb kAccent = 0xF2C94C;
+    canvas.text(engine::Font::font2, text, static_cast<float>(x), static_cast<float>(y), kAccent);
+  }
+  void fields(engine::Fields& out) const override { out.text("text", text); }
+
+  std::string text;
+};
+
+}  // namespace
+
+void show_help_line(engine::World& world, const Help& help) {
+  constexpr double kLineY = 232;  // under the score line, inside the result's panel
+  const char* with = help.undo && help.hint ? "undo and a hint" : help.undo ? "undo" : "a hint";
+  auto& line = world.create_as<HelpLine>(kHelpLine, common::kMidX, kLineY);
+  line.text = std::string("Played with ") + with + ": not in the top five";
+}
+
+bool refused(engine::World& world, const Controller& controller, const RefusalTexts& texts) {
+  switch (refusal_now(world, controller)) {
+    case Refusal::none:
+      return false;
+    case Refusal::match_over:
+      return true;
+    case Refusal::computers_turn:
+      say_refused(world, texts.computers_turn);
+      return true;
+    case Refusal::not_turns_start:
+      say_refused(world, texts.not_turns_start);
+      return true;
+  }
+  return true;
+}
+
+// Over the middle of the board, where the pause's refusal stands.
+void say_refused(engine::World& world, std::string_view text) {
+  constexpr int kNoteFrames = 60;
+  const common::Globals& g = common::globals(world);
+  const engine::Entity* left = world.get(g.tile[1][1]);
+  const engine::Entity* right = world.get(g.tile[1][board::kColumns]);
+  const double x = left && right ? (left->x + right->x) / 2 : common::kMidX;
+  common::show_note(world, kUndoNote, std::string(text), x, kNoteFrames);
+}
+
+void register_undo(engine::World& world) {
+  world.add_type<HistoryButton>(kUndo, "undo", common::kMenuDepth, &kUndoCommand);
+  world.add_type<HistoryButton>(kRedo, "redo", common::kMenuDepth, &kRedoCommand);
+  common::add_floating_text(world, kUndoNote);
+  world.add_type<HelpLine>(kHelpLine, "", common::kOverlayDepth);
+}
+
+}  // namespace match
