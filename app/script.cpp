@@ -9,6 +9,7 @@
 #include "app/moves.h"
 #include "common/focus.h"
 #include "common/keys.h"
+#include "match/controller.h"
 
 namespace app {
 namespace {
@@ -172,6 +173,7 @@ ScriptRunner::Outcome ScriptRunner::set_command(std::string_view args, std::stri
   if (global.empty() || value.empty()) return fail(error, "set needs a global's name and a value");
   if (!world_.globals() || !world_.globals()->set(world_, global, value))
     return fail(error, "cannot set " + excerpt(global) + " to " + excerpt(value));
+  match::follow_set_globals(world_);
   return Outcome::go_on;
 }
 

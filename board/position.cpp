@@ -302,6 +302,16 @@ void moves(const Position& p, MoveList& out) {
   if (compulsory) keep_captures(out);
 }
 
+void chip_moves(const Position& p, int index, MoveList& out) {
+  out.clear();
+  const ChipState& chip = p.chips[static_cast<size_t>(index)];
+  if (chip.square == kNoSquare) return;
+  const Generation g = generation(p, chip.side, chip.crowned, false);
+  const Squares seen = squares_seen(p, other(chip.side));
+  out.extend_to(chip.crowned ? crowned_moves<false>(seen, chip.square, g, out.tail())
+                             : man_moves(men_moves<false>(seen, g), chip.square, g, out.tail()));
+}
+
 MoveList moves(const Position& p) {
   MoveList list;
   moves(p, list);

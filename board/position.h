@@ -140,6 +140,9 @@ struct Undo {
 // stuck.
 void moves(const Position& position, MoveList& out);
 MoveList moves(const Position& position);
+// The destinations of one standing chip at a turn's start, plain and capture, in the order its
+// lights are made, whether or not compulsory capture leaves its plain moves out.
+void chip_moves(const Position& position, int chip, MoveList& out);
 
 // Plays one step of `moves(position)`: the chip moves, a capture takes its chip, scores and
 // counts it, a man arriving on its far row is crowned, and the turn passes unless the capture

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/chip.h"
+#include "board/lights.h"
 #include "common/globals.h"
 #include "common/layout.h"
 #include "match/position.h"
@@ -128,19 +129,22 @@ void Controller::hand_over() {
   check_moves_of(side_waiting(*kind_, common::globals(world()).turn));
 }
 
+// The check makes no light: it counts the chips' moves in the core, raising what their lights
+// would raise.
 void Controller::check_moves_of(const board::Side& next) {
   engine::World& w = world();
-  if (resync_) {
+  if (resync_ || !board_shows(w, *kind_, position_)) {
     position_ = read_position(w, *kind_);
     position_.to_move = static_cast<std::uint8_t>(next.code);
     resync_ = false;
   }
-  for (engine::Entity* e : w.list(next.chip_type)) {
-    board::run_generators(w, kind_->call_orders, board::Situation::handover,
-                          static_cast<board::Chip&>(*e));
-    const int lights = board::count_lights(w, next);
-    board::remove_lights(w, next);
-    if (lights > 0) return pass_turn(next);
+  common::Globals& g = common::globals(w);
+  board::MoveList found;
+  for (int chip = 0; chip < position_.chip_count; ++chip) {
+    if (position_.chips[static_cast<size_t>(chip)].side != next.code) continue;
+    board::turn_start_moves(g, position_, chip, found);
+    for (const board::Move& m : found) board::raise_flags(g, position_, m, false);
+    if (!found.empty()) return pass_turn(next);
   }
   end_with(loss_of(next), {Ending::Why::no_move, index_of(next)});
 }
@@ -243,11 +247,22 @@ void Controller::restart_from(const board::Position& position) {
   remove_moves_and_banners();
   position_ = position;
   if (const opponent::OpponentKind* computer = kind_->opponent)
-    if (engine::Entity* bot = world().first(computer->type)) {
+    if (auto* bot = static_cast<opponent::BotControl*>(world().first(computer->type))) {
       bot->set_timer(opponent::kFirstChoiceTimer, 0);
       bot->set_timer(opponent::kContinuationTimer, 0);
+      bot->stop_thinking();
     }
   ask_computer(position.to_move == kind_->first->code ? kind_->first->turn : kind_->second->turn);
+}
+
+void Controller::take_scores_and_counts() {
+  const board::Position seen = read_position(world(), *kind_);
+  position_.score = seen.score;
+  position_.captured = seen.captured;
+}
+
+void follow_set_globals(engine::World& world) {
+  if (Controller* controller = current_controller(world)) controller->take_scores_and_counts();
 }
 
 void Controller::show_end_turn() {

@@ -56,6 +56,10 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // its turn.
   void restart_from(const board::Position& position);
 
+  // Scores and capture counts set from outside the match (a script's `set`): the core takes
+  // them, so that the next capture scores and counts on from them.
+  void take_scores_and_counts();
+
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();
 
@@ -113,6 +117,9 @@ class Controller : public engine::Entity, public board::MatchHooks {
 
 // The controller of the match on screen, frozen or not; null off a match screen.
 Controller* current_controller(engine::World& world);
+
+// After a global was set by name: the match on screen, if any, takes its scores and counts.
+void follow_set_globals(engine::World& world);
 
 // Shows the results of `outcome` for a match of `kind` over an overlay that is already there.
 void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome,

@@ -51,4 +51,20 @@ board::Position read_position(const engine::World& world, const MatchKind& kind)
   return p;
 }
 
+bool board_shows(const engine::World& world, const MatchKind& kind, const board::Position& p) {
+  const board::Position seen = read_position(world, kind);
+  if (seen.sign != p.sign || seen.score != p.score || seen.captured != p.captured) return false;
+  int standing = 0;
+  for (int i = 0; i < p.chip_count; ++i) {
+    const board::ChipState& held = p.chips[static_cast<size_t>(i)];
+    if (held.square == board::kNoSquare) continue;
+    ++standing;
+    const board::ChipState* shown = board::chip_at(seen, held.square);
+    if (!shown || shown->side != held.side || shown->number != held.number) return false;
+    const bool crowning = held.crowned && board::row_of(held.square) == board::far_row(held.side);
+    if (shown->crowned != held.crowned && !crowning) return false;
+  }
+  return standing == seen.chip_count;
+}
+
 }  // namespace match

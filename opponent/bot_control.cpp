@@ -75,6 +75,12 @@ void BotControl::pause_thinking() {
   paused_while_thinking_ = true;
 }
 
+void BotControl::stop_thinking() {
+  thinker_.cancel();
+  paused_while_thinking_ = false;
+  plan_.clear();
+}
+
 void BotControl::resume_thinking() {
   if (!paused_while_thinking_) return;
   paused_while_thinking_ = false;

@@ -65,6 +65,8 @@ class BotControl : public engine::Entity {
   // The turn has become the computer's: the board shows where its search starts.
   void start_thinking();
   void pause_thinking();
+  // The position it was thinking on is gone (a snapshot was restored): its search and plan go.
+  void stop_thinking();
   void resume_thinking();
 
  private:

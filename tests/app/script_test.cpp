@@ -312,6 +312,18 @@ TEST(ScriptTest, SetTakesEveryKindOfGlobalAndTheDumpShowsItBack) {
   }
 }
 
+// A score or a capture count set during a match is the rules core's too, so the next capture
+// scores and counts on from it; off a match there is no core to follow.
+TEST(ScriptTest, SetScoresAndCountsAreTheCoresInAMatch) {
+  const auto result = run_script_text(
+      "set p1_score 1/2\ngoto rm_game\nwait 2\nset p1_score 5/3\nset p2_score -2\n"
+      "set p2_chip_eaten 3\ndump\n");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const nlohmann::json& position = result.dumps.at(0)["position"];
+  EXPECT_EQ(position["scores"], nlohmann::json({"5/3", -2}));
+  EXPECT_EQ(position["captured"], nlohmann::json({3, 0}));
+}
+
 // Whatever a global holds in play, `set` accepts back: no range is narrower than the game.
 TEST(ScriptTest, EveryGlobalTakesBackTheValueItDumps) {
   const auto before = run_script_text("goto rm_game\nwait 2\ndump\n");

@@ -56,6 +56,43 @@ TEST(PositionTest, EveryMoveOfRandomMatchesIsTakenBackExactly) {
   }
 }
 
+// At every turn's start of seeded random matches, the chips' own moves one after another, in
+// placement order, are the turn's moves; in classic dama only their captures where there is one
+// and the side is bound to capture.
+TEST(PositionTest, EachChipsMovesInPlacementOrderAreTheTurnsMoves) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.what);
+    std::mt19937 random{20270101};
+    int compared = 0;
+    for (int match = 0; match < 100; ++match) {
+      Position p = opening_of(kind, random);
+      for (int step = 0; step < 300; ++step) {
+        const board::MoveList list = board::moves(p);
+        if (list.empty()) break;
+        if (p.series_chip == board::kNoChip) {
+          std::vector<std::string> joined;
+          bool capture = false;
+          board::MoveList own;
+          for (int chip = 0; chip < p.chip_count; ++chip) {
+            if (p.chips[static_cast<size_t>(chip)].side != p.to_move) continue;
+            board::chip_moves(p, chip, own);
+            for (const board::Move& m : own) {
+              joined.push_back(position_text::text(m));
+              capture = capture || m.is_capture();
+            }
+          }
+          if (capture && p.game == Game::classic && p.computer != p.to_move)
+            std::erase_if(joined, [](const std::string& t) { return t.find(" x ") == t.npos; });
+          ASSERT_EQ(joined, texts(list)) << "step " << step;
+          ++compared;
+        }
+        board::apply(p, list[static_cast<int>(random() % static_cast<unsigned>(list.size()))]);
+      }
+    }
+    EXPECT_GT(compared, 3000);
+  }
+}
+
 // A hand-made position, the steps played on it, and the moves it then offers.
 struct Case {
   const char* what;

@@ -7,8 +7,10 @@
 #include "board/light.h"
 #include "frontend/names.h"
 #include "match/classic_match.h"
+#include "match/controller.h"
 #include "match/results.h"
 #include "match/single_player.h"
+#include "match/snapshot.h"
 #include "opponent/bot_control.h"
 #include "opponent/seen_position.h"
 #include "opponent/sides.h"
@@ -145,6 +147,50 @@ TEST_P(Expert, LeavingOrRestartingTheMatchStopsItsSearch) {
     world->queue_goto("rm_home");
     run(1);
   }
+}
+
+// Whether one turn of the side to move in `from` (a capture series is one turn) reaches `to`.
+bool one_turn_reaches(board::Position from, const board::Position& to) {
+  const int side = from.to_move;
+  for (const board::Move& m : board::moves(from)) {
+    board::Position next = from;
+    board::apply(next, m);
+    if (next.to_move != side ? next == to : one_turn_reaches(next, to)) return true;
+  }
+  return false;
+}
+
+// A match set back from a snapshot drops the search on the position it left: set back to the
+// player's turn nothing goes on thinking, and set back to the computer's turn it plays a turn of
+// the position it was given.
+TEST_P(Expert, AMatchSetBackFromASnapshotThinksAgainFromThere) {
+  opponent::set_expert_nodes(4'000'000'000);
+  start_by_clicks();
+  const std::optional<match::Snapshot> start = match::take_snapshot(*world);
+  ASSERT_TRUE(start);
+  first_move_then_thinking(1);
+  ASSERT_EQ(Thinker::running(), 1);
+  ASSERT_TRUE(match::restore_snapshot(*world, *start));
+  EXPECT_EQ(Thinker::running(), 0) << "the search of the position that is gone goes on";
+
+  opponent::set_expert_nodes(kQuickBudget);
+  bench::RandomPresser player(*world, opponent_kind(), 2);
+  play_until(
+      player, [&] { return computers_turn(); }, 3000);
+  ASSERT_TRUE(computers_turn());
+  const std::optional<match::Snapshot> computer_to_move = match::take_snapshot(*world);
+  ASSERT_TRUE(computer_to_move);
+  play_until(
+      player, [&] { return !computers_turn(); }, 3000);
+  play_until(
+      player, [&] { return computers_turn() || over(); }, 3000);
+  ASSERT_TRUE(computers_turn());
+  run(2);
+  ASSERT_TRUE(match::restore_snapshot(*world, *computer_to_move));
+  run_until([&] { return !computers_turn() || over(); }, 1200);
+  ASSERT_FALSE(computers_turn()) << "the computer never played from the restored position";
+  EXPECT_TRUE(
+      one_turn_reaches(computer_to_move->position, match::current_controller(*world)->position()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, Expert, ::testing::Values(&kNumbered, &kClassic),
