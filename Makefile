@@ -58,5 +58,5 @@ soak: setup
 	  build-soak/tests/soak/monkey --seed $(SOAK_SEED) --frames $(SOAK_FRAMES)
 
 format: setup
-	find app engine platform common board numbered classic match frontend tutorial tests bench tools baked \
+	find app engine storage platform common board numbered classic match frontend tutorial tests bench tools baked \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i

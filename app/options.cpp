@@ -14,6 +14,7 @@ const char* const kUsage =
     "  --seed N           fix the random generator, for repeatable boards\n"
     "  --language CODE    show the game in this language (en, de, es); scripted runs are\n"
     "                     English without it, the window otherwise follows the locale\n"
+    "  --data-dir DIR     keep settings, scores and the match left in DIR\n"
     "  --verbose          write the game's progress lines to standard error\n"
     "  --help             show this help\n"
     "  --version          show the version\n";
@@ -44,6 +45,7 @@ constexpr OptionRow kOptions[] = {
     {.name = "--record", .text = &Options::record},
     {.name = "--seed", .number = &Options::seed},
     {.name = "--language", .text = &Options::language},
+    {.name = "--data-dir", .text = &Options::data_dir},
 };
 
 bool take_value(Options& o, const OptionRow& row, const std::string& value, std::string& error) {
@@ -102,6 +104,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     if (!take_value(o, *row, value ? *value : args[++i], error)) return std::nullopt;
   }
   if (o.help || o.version) return o;
+  if (o.data_dir && o.data_dir->empty()) {
+    error = "--data-dir needs a folder";
+    return std::nullopt;
+  }
   if (o.headless && !o.script) {
     error = "--headless needs --script";
     return std::nullopt;

@@ -12,6 +12,7 @@ struct Options {
   std::optional<std::string> record;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> language;  // a code such as "de"; else the environment's
+  std::optional<std::string> data_dir;  // where a headless or scripted run may keep files
   bool verbose = false;
   bool help = false;
   bool version = false;

@@ -13,10 +13,13 @@
 #include "app/script.h"
 #include "common/focus.h"
 #include "common/fonts.h"
+#include "common/globals.h"
 #include "common/keys.h"
 #include "frontend/close_question.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
+#include "storage/folders.h"
+#include "storage/store.h"
 
 namespace app {
 namespace {
@@ -35,11 +38,22 @@ void forward(const platform::WindowInput& input, engine::World& world) {
     if (const std::optional<std::string> known = common::key_name(name)) world.queue_key(*known);
 }
 
+// Where the run keeps its files: the folder `--data-dir` names, else the user's folders in
+// play. Scripts and recordings keep nothing, so that they run alike everywhere.
+std::optional<storage::Folders> kept_folders(const Options& options) {
+  if (options.data_dir) return storage::one_folder(*options.data_dir);
+  if (options.headless || options.script || options.record) return std::nullopt;
+  return storage::user_folders();
+}
+
 class Session {
  public:
   Session(const Options& options, engine::World& world, platform::Platform& platform,
           Streams streams)
-      : options_(options), world_(world), platform_(platform), io_(streams) {}
+      : options_(options), world_(world), platform_(platform), io_(streams) {
+    if (const std::optional<storage::Folders> folders = kept_folders(options))
+      store_.emplace(*folders, io_.err);
+  }
 
   int run() {
     // Sound first: the start-up screen starts the music in frame 0.
@@ -52,6 +66,7 @@ class Session {
  private:
   int run_with_sound() {
     if (options_.record && !start_recording()) return fail_recording();
+    if (store_) common::globals(world_).store = &*store_;
     world_.start(frontend::kStartScreen);
     std::string error;
     if (!platform_.open_display(world_, error)) {
@@ -165,6 +180,7 @@ class Session {
   platform::Platform& platform_;
   Streams io_;
   Recorder recorder_;
+  std::optional<storage::Store> store_;
   bool stopped_ = false;     // the window was closed or the program told to stop
   bool sound_told_ = false;  // --verbose names the sound device once it is open
   bool recording_failed_ = false;

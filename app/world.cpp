@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/keys.h"
 #include "engine/text.h"
+#include "frontend/kept.h"
 #include "frontend/keys.h"
 #include "frontend/register.h"
 #include "match/register.h"
@@ -46,6 +47,7 @@ std::unique_ptr<engine::World> make_world() {
   world->set_globals(std::make_unique<common::Globals>());
   world->set_key_handler(press_key);
   common::register_focus(*world);
+  world->set_frame_end_handler(frontend::keep_changes);
   board::register_types(*world);
   numbered::register_types(*world);
   classic::register_types(*world);

@@ -152,6 +152,7 @@ const Field kFields[] = {
     {"sidebar", &Globals::sidebar_picture, kPictureId, &kSidebarPicture},
     {"snd", &Globals::sound_on, kFlag},
     {"music", &Globals::music_on, kFlag},
+    {"remember", &Globals::remember, kFlag},
     {"score1", &Globals::score1},
     {"score2", &Globals::score2},
     {"score3", &Globals::score3},

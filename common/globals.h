@@ -6,6 +6,7 @@
 #include "engine/number.h"
 #include "engine/types.h"
 #include "engine/world.h"
+#include "storage/store.h"
 
 namespace common {
 
@@ -68,6 +69,12 @@ struct Globals final : engine::GlobalStore {
   int music_on = 0;
   Fraction score1, score2, score3, score4, score5;
   Fraction newscore;
+  // Not globals of the automation: each top-five entry's level (`difficulty`, 0 for an empty
+  // entry) and the day it was won (YYYY-MM-DD, empty for an empty entry), in the entries' order.
+  std::array<int, 5> top_five_level{};
+  std::array<std::string, 5> top_five_date{};
+  // 1 while settings, scores and the match left are kept between runs.
+  int remember = 0;
   int chip_color1 = 0, chip_color2 = 0;
   // Picture ids of the classic sides' chips, crowned chips, plain and capture lights.
   int dama_chip1 = 0, dama_chip1_dama = 0, dama_light1 = 0, dama_capture_light1 = 0;
@@ -83,6 +90,9 @@ struct Globals final : engine::GlobalStore {
 
   // Not a global of the automation: the controller of the match on screen, for its pieces.
   EntityId match_controller = engine::kNoEntity;
+
+  // Not a global of the automation: where kept files go; none in a run that may keep nothing.
+  storage::Store* store = nullptr;
 
   // Not globals of the automation: the entity types each entity-id global may name. The layers
   // that register those types add them, so `set` refuses the id of anything else.

@@ -89,6 +89,7 @@ void World::step() {
   run_particles();
   draw();
   compact();
+  if (frame_end_handler_) frame_end_handler_(*this);
 }
 
 // --- entities -----------------------------------------------------------------------------

@@ -171,6 +171,9 @@ class World {
   // the key is queued for, so it sees the screen as that frame finds it.
   using KeyHandler = std::function<void(World& world, std::string_view key)>;
   void set_key_handler(KeyHandler handler) { key_handler_ = std::move(handler); }
+  // Runs at the end of every frame, after its drawing.
+  using FrameHandler = std::function<void(World& world)>;
+  void set_frame_end_handler(FrameHandler handler) { frame_end_handler_ = std::move(handler); }
   const std::vector<InputEvent>& queued_input() const { return input_; }
   // Presses run so far, wherever they landed, and the frame of the latest.
   long presses() const { return presses_; }
@@ -281,6 +284,7 @@ class World {
   std::vector<InputEvent> input_;
   std::size_t queued_goto_ = 0;  // its index in input_, if one is queued
   KeyHandler key_handler_;
+  FrameHandler frame_end_handler_;
   double pointer_x_ = -1, pointer_y_ = -1;
   long presses_ = 0;
   long last_press_frame_ = -1;

@@ -1,5 +1,6 @@
 #include "classic/colours.h"
 #include "common/globals.h"
+#include "frontend/kept.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
 #include "frontend/theme.h"
@@ -28,6 +29,7 @@ constexpr Default kDefaults[] = {
     {&Globals::chip1_dama_tuts, 76},   {&Globals::chip2_tuts, 84},
     {&Globals::chip2a_tuts, 84},       {&Globals::light1_tuts, 2},
     {&Globals::light2_tuts, 3},        {&Globals::can_move, 1},
+    {&Globals::remember, 0},
 };
 
 // The top five and the score being entered.
@@ -40,6 +42,8 @@ constexpr int kSplashFrames = 30;
 void set_defaults(Globals& g) {
   for (const Default& d : kDefaults) g.*d.global = d.value;
   for (auto score : kScores) g.*score = 0;
+  g.top_five_level.fill(0);
+  g.top_five_date.fill("");
 }
 
 // Sets the program up, starts the music for the whole run and opens the home screen half a
@@ -49,10 +53,12 @@ class Splash : public engine::Entity {
   void on_create() override {
     Globals& g = common::globals(world());
     set_defaults(g);
+    load_kept(world());
     world().random().reseed_from_clock();
     apply_theme(g);
     classic::choose_colours(world(), classic::ColourChoice::first);
-    world().play_sound("snd_bgmusic", true);
+    if (g.sound_on == 0) world().set_master_volume(0.f);
+    if (g.music_on == 1) world().play_sound("snd_bgmusic", true);
     set_timer(0, kSplashFrames);
   }
   void on_timer(int /*index*/) override { world().goto_screen("rm_home"); }

@@ -1,5 +1,8 @@
 #include "match/single_player.h"
 
+#include <ctime>
+#include <string>
+
 #include "common/chips.h"
 #include "common/globals.h"
 #include "match/dialogs.h"
@@ -15,6 +18,16 @@ namespace match {
 namespace {
 
 using common::Globals;
+
+// The local day, as the top five shows it.
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[16] = "";
+  if (!localtime_r(&now, &local) || std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0)
+    return "";
+  return text;
+}
 
 // The opening buttons fill the clock; the controller leaves it.
 constexpr TurnClock kSinglePlayerClock{&Globals::single_turn_clock, nullptr, kFullTurn};
@@ -108,7 +121,11 @@ void SinglePlayerMatch::enter_top_five() {
   g.newscore = g.p1_score;
   TopFive list;
   for (size_t i = 0; i < list.size(); ++i) list[i] = g.*common::kTopFive[i];
-  list = with_entry(list, g.newscore);
+  if (const std::optional<std::size_t> place = entry_place(list, g.newscore)) {
+    insert_entry(list, *place, g.newscore);
+    insert_entry(g.top_five_level, *place, g.difficulty);
+    insert_entry(g.top_five_date, *place, today());
+  }
   for (size_t i = 0; i < list.size(); ++i) g.*common::kTopFive[i] = list[i];
   set_timer(kFirstSideWinsTimer, 1);
 }

@@ -86,6 +86,28 @@ check_run "a recording into a pipe whose reader has gone" 1 \
   bash -c "exec 3<> '$scratch/fifo' 4> '$scratch/fifo' 3<&-
            exec ${no_display[*]} timeout 10 '$numbrel' --record /dev/fd/4"
 
+# Kept files: a headless run keeps nothing in HOME, with Remember on or not, unless --data-dir
+# names a folder; there a bad file is one line and the run goes on.
+mkdir "$scratch/keeping"
+remember_on='wait 1\nset remember 1\nset snd 0\nwait 1\n'
+printf "$remember_on" |
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$scratch/keeping" "$numbrel" --headless --script -
+check "a headless run with Remember on" 0 $?
+[ -z "$(find "$scratch/keeping" -mindepth 1)" ]
+check "a headless run keeps nothing in HOME" 0 $?
+printf "$remember_on" | "$numbrel" --headless --script - --data-dir "$scratch/kept"
+[ "$(printf 'wait 1\ndump\n' | "$numbrel" --headless --script - --data-dir="$scratch/kept" |
+     grep -o '"snd":[01]')" = '"snd":0' ]
+check "--data-dir keeps the settings for the next run" 0 $?
+printf 'numbrel settings 1\nsnd 7\nend\n' > "$scratch/kept/settings"
+check_run "a bad kept file" 0 \
+  "numbrel: $scratch/kept/settings is refused: 'snd' has a value it cannot hold; using the defaults" \
+  sh -c "printf 'wait 1\n' | '$numbrel' --headless --script - --data-dir '$scratch/kept'"
+err=$("$numbrel" --data-dir= 2>&1 > /dev/null)
+check "an empty --data-dir" 2 $?
+[ "$(head -1 <<< "$err")" = "numbrel: --data-dir needs a folder" ]
+check "an empty --data-dir says so (said: ${err:0:100})" 0 $?
+
 # In a window, a script stopped by a signal is not a finished one.
 if command -v xvfb-run > /dev/null; then
   # The signal is sent once the window is up (the first dump is out).

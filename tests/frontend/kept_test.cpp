@@ -1,0 +1,197 @@
+#include "frontend/kept.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tests/frontend/fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using storage::Place;
+
+// Runs of the game one after another over one folder of kept files, as restarts are.
+class Kept : public ::testing::Test {
+ protected:
+  // A new run, started and one frame on.
+  engine::World& restart() {
+    world = app::make_world();
+    common::globals(*world).store = store.get();
+    world->start(frontend::kStartScreen);
+    world->step();
+    return *world;
+  }
+  common::Globals& globals() { return common::globals(*world); }
+  void set(std::string_view name, std::string_view value) {
+    ASSERT_TRUE(world->globals()->set(*world, name, value)) << name;
+  }
+  void put(const char* place, const char* file, const std::string& text) {
+    std::filesystem::create_directories(root / place);
+    std::ofstream(root / place / file, std::ios::binary) << text;
+  }
+  // A bad file in place: the next run says so in one line.
+  void expect_refused(const char* place, const char* file, const std::string& text,
+                      const std::string& why) {
+    said.str("");
+    put(place, file, text);
+    restart();
+    EXPECT_EQ(said.str(), "numbrel: " + (root / place / file).string() + " is refused: " + why +
+                              "; using the defaults\n")
+        << text;
+  }
+  int music_started() {
+    int n = 0;
+    for (const engine::SoundStarted& s : world->take_sounds_started())
+      n += s.sound == "snd_bgmusic";
+    return n;
+  }
+
+  testing_support::TempFolder folder;
+  const std::filesystem::path root = folder.path();
+  std::ostringstream said;
+  std::unique_ptr<storage::Store> store =
+      std::make_unique<storage::Store>(storage::Folders{root / "config", root / "data"}, said);
+  std::unique_ptr<engine::World> world;
+};
+
+struct KeptValue {
+  const char* name;
+  const char* value;
+};
+constexpr KeptValue kKeptValues[] = {
+    {"snd", "0"},           {"music", "0"},      {"achips1", "3"},    {"achips2", "2"},
+    {"aboard", "2"},        {"asidebar", "2"},   {"timer", "25"},     {"chip_mode", "2"},
+    {"operator_mode", "2"}, {"difficulty", "4"}, {"dama_level", "1"}, {"score1", "25/2"},
+    {"score2", "7"},
+};
+
+TEST_F(Kept, EveryKeptValueSurvivesARestart) {
+  restart();
+  set("remember", "1");
+  for (const KeptValue& v : kKeptValues) set(v.name, v.value);
+  globals().top_five_level[0] = 4;
+  globals().top_five_date[0] = "2026-12-31";
+  world->step();
+  restart();
+  nlohmann::json dumped;
+  world->globals()->dump(dumped);
+  EXPECT_EQ(dumped["remember"], 1);
+  for (const KeptValue& v : kKeptValues) {
+    std::string error;
+    common::Globals expected = globals();
+    ASSERT_TRUE(expected.set(*world, v.name, v.value));
+    nlohmann::json wanted;
+    expected.dump(wanted);
+    EXPECT_EQ(dumped[v.name], wanted[v.name]) << v.name;
+  }
+  EXPECT_EQ(globals().top_five_level[0], 4);
+  EXPECT_EQ(globals().top_five_date[0], "2026-12-31");
+  EXPECT_EQ(globals().top_five_date[1], "");
+  // The choices are in effect, and the music kept off is not started.
+  EXPECT_EQ(globals().p1_chip_picture, 79);
+  EXPECT_EQ(globals().board_picture, 4);
+  EXPECT_EQ(music_started(), 0);
+  EXPECT_EQ(said.str(), "");
+}
+
+TEST_F(Kept, WithRememberOffNothingIsReadOrWritten) {
+  restart();
+  for (const KeptValue& v : kKeptValues) set(v.name, v.value);
+  for (int i = 0; i < 10; ++i) world->step();
+  EXPECT_FALSE(std::filesystem::exists(root / "config"));
+  EXPECT_FALSE(std::filesystem::exists(root / "data"));
+  // Scores left without the settings that say Remember is on are not read.
+  put("data", "scores", frontend::top_five_text(*world));
+  restart();
+  EXPECT_EQ(globals().score1, 0);
+  EXPECT_EQ(said.str(), "");
+}
+
+// A run that changes nothing after start-up writes what it read, unchanged.
+TEST_F(Kept, WhatIsWrittenIsWhatIsRead) {
+  restart();
+  set("remember", "1");
+  set("score1", "3/7");
+  world->step();
+  std::ifstream settings(root / "config" / "settings"), scores(root / "data" / "scores");
+  std::stringstream settings_text, scores_text;
+  settings_text << settings.rdbuf();
+  scores_text << scores.rdbuf();
+  restart();
+  EXPECT_EQ(frontend::settings_text(*world), settings_text.str());
+  EXPECT_EQ(frontend::top_five_text(*world), scores_text.str());
+}
+
+struct BadFile {
+  std::string text;
+  const char* why;
+};
+
+// A good file cut short at every byte is as bad as any.
+void with_every_cut(std::vector<BadFile>& cases, const std::string& good) {
+  for (std::size_t size = 1; size < good.size(); ++size)
+    cases.push_back({good.substr(0, size), "it is cut short"});
+}
+
+TEST_F(Kept, ABadSettingsFileIsOneLineAndTheDefaults) {
+  const std::string good = "numbrel settings 1\nremember 1\nsnd 0\nachips1 2\nend\n";
+  std::vector<BadFile> cases = {
+      {"", "it is empty"},
+      {"numbrel settings 1\nremember 1\nsnd 2\nend\n", "'snd' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nsnd on\nend\n", "'snd' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\ntimer 99999999999999999999\nend\n",
+       "'timer' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\ntimer -5\nend\n", "'timer' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\np1_score 5\nend\n", "'p1_score' is not a setting it keeps"},
+      {"numbrel settings 1\nsnd 0\nsnd 1\nend\n", "'snd' is given twice"},
+      {"numbrel settings 1\nremember [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\nend\n",
+       "'remember' has a value it cannot hold"},
+      {"{\"remember\": 1, \"snd\": 0}\n", "it is not a numbrel settings file of this version"},
+  };
+  with_every_cut(cases, good);
+  for (const BadFile& c : cases) {
+    expect_refused("config", "settings", c.text, c.why);
+    EXPECT_EQ(globals().remember, 0);
+    EXPECT_EQ(globals().sound_on, 1);
+    EXPECT_EQ(globals().p1_chip_set_choice, 1);
+    EXPECT_EQ(music_started(), 1);
+  }
+}
+
+TEST_F(Kept, ABadTopFiveFileIsOneLineAndAnEmptyList) {
+  put("config", "settings", "numbrel settings 1\nremember 1\nend\n");
+  const std::string good = "numbrel scores 1\nentry 12 4 2027-01-01\nentry 5/3 0 -\nend\n";
+  std::vector<BadFile> cases = {
+      {"numbrel scores 1\nentry 12 4\nend\n", "an entry is not a score, a level and a date"},
+      {"numbrel scores 1\nentry 12 5 -\nend\n", "entry 1 is not a score, a level and a date"},
+      {"numbrel scores 1\nentry 1e300 1 -\nend\n", "entry 1 is not a score, a level and a date"},
+      {"numbrel scores 1\nentry 7/0 1 -\nend\n", "entry 1 is not a score, a level and a date"},
+      {"numbrel scores 1\nentry 1 1 2027-1-01\nend\n",
+       "entry 1 is not a score, a level and a date"},
+      {"numbrel scores 1\nscore 1 1 -\nend\n", "'score' is not an entry"},
+      {"numbrel scores 1\nentry 1 1 -\nentry 1 1 -\nentry 1 1 -\nentry 1 1 -\nentry 1 1 -\n"
+       "entry 1 1 -\nend\n",
+       "it has more than 5 lines"},
+  };
+  with_every_cut(cases, good);
+  for (const BadFile& c : cases) {
+    said.str("");
+    put("data", "scores", c.text);
+    restart();
+    EXPECT_EQ(said.str(), "numbrel: " + (root / "data" / "scores").string() +
+                              " is refused: " + c.why + "; using the defaults\n")
+        << c.text;
+    EXPECT_EQ(globals().remember, 1);
+    EXPECT_EQ(globals().score1, 0);
+  }
+  put("data", "scores", good);
+  restart();
+  EXPECT_EQ(globals().score1, 12);
+  EXPECT_EQ(globals().score2, engine::Fraction(5, 3));
+  EXPECT_EQ(globals().top_five_level[0], 4);
+}
+
+}  // namespace
