@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,10 @@
 #include "engine/text.h"
 #include "frontend/register.h"
 #include "platform/platform.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -49,7 +54,13 @@ std::unique_ptr<platform::Platform> make_platform(const app::Options& options) {
       baked);
 }
 
-int run(const app::Options& options) {
+// What a run makes. It stands to the end of the process: see `end`.
+struct Made {
+  std::unique_ptr<platform::Platform> platform;
+  std::unique_ptr<engine::World> world;
+};
+
+int run(const app::Options& options, Made& made) {
   if (options.help) {
     std::cout << app::kUsage;
     return 0;
@@ -61,12 +72,26 @@ int run(const app::Options& options) {
   const std::string language = run_language(options);
   if (!common::use_language(language) && options.language)
     std::cerr << "numbrel: no catalogue for '" << language << "'; the game speaks English\n";
-  const std::unique_ptr<platform::Platform> platform = make_platform(options);
-  std::unique_ptr<engine::World> world = app::make_world();
-  world->set_verbose(options.verbose);
-  if (options.seed) world->random().fix_seed(*options.seed);
-  return app::run_session(options, *world, *platform,
+  made.platform = make_platform(options);
+  made.world = app::make_world();
+  engine::World& world = *made.world;
+  world.set_verbose(options.verbose);
+  if (options.seed) world.random().fix_seed(*options.seed);
+  return app::run_session(options, world, *made.platform,
                           {std::cin, std::cout, std::cerr, STDIN_FILENO});
+}
+
+// Ends the process once the run has said everything, without taking the world, the window and
+// the libraries down piece by piece: that took longer than the rest of the exit, and would pull
+// the libraries from under art still being drawn. The system lets it all go at once.
+[[noreturn]] void end(int status) {
+  std::cerr.flush();
+  std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  // What the run made is still held by main, so only memory truly lost is reported.
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(status);
 }
 
 }  // namespace
@@ -84,20 +109,17 @@ int main(int argc, char** argv) {
     std::cerr << "numbrel: " << error << '\n' << app::kUsage;
     return 2;
   }
+  Made made;
   int status = 1;
   try {
-    status = run(*options);
+    status = run(*options, made);
   } catch (const std::exception& e) {
     std::cerr << "numbrel: " << e.what() << '\n';
-    return 1;
+    end(1);
   }
   if (status == 0 && !std::cout.flush()) {
     std::cerr << "numbrel: cannot write to standard output\n";
     status = 1;
   }
-  if (platform::art_left_drawing()) {
-    std::cerr.flush();
-    std::_Exit(status);
-  }
-  return status;
+  end(status);
 }

@@ -66,8 +66,4 @@ class SdlPlatform final : public Platform {
   bool icon_set_ = false;
 };
 
-// True once a window was closed with art still being drawn for it: the process must then end
-// with std::_Exit, since tearing the libraries down would pull them from under that job.
-bool art_left_drawing();
-
 }  // namespace platform

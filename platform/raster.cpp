@@ -245,8 +245,6 @@ void RasterWorker::leave(std::unique_ptr<RasterWorker> worker) {
   left_workers().push_back(std::move(worker));
 }
 
-bool RasterWorker::any_left() { return !left_workers().empty(); }
-
 void RasterWorker::finish_left() { left_workers().clear(); }
 
 void RasterWorker::enqueue(std::function<void()> job) {

@@ -74,7 +74,6 @@ class RasterWorker {
   // it: the worker, and whatever its job draws into, are kept until `finish_left`, or to the
   // end of the process, which must then end without tearing its libraries down under the job.
   static void leave(std::unique_ptr<RasterWorker> worker);
-  static bool any_left();
   // Waits for the jobs of the workers left and lets them go.
   static void finish_left();
 

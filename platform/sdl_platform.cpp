@@ -19,8 +19,6 @@ SdlPlatform::SdlPlatform(engine::FontTable fonts, std::string icon_picture, int 
 
 SdlPlatform::~SdlPlatform() = default;
 
-bool art_left_drawing() { return RasterWorker::any_left(); }
-
 engine::AudioSink* SdlPlatform::open_sound() { return &audio_; }
 
 std::string SdlPlatform::sound_device() const {
