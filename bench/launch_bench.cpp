@@ -2,7 +2,8 @@
 // on the same renderer: start-up split into its stages and exit, CPU per presented frame of a
 // busy match (the game's and the X server's) against a full-frame copy and against a patch as
 // large as the game's redrawn area, memory after a walk over every screen, and resize-to-sharp,
-// at three window sizes, every window wholly on the screen.
+// at three window sizes, and the longest frame of a match against Expert at the smallest and
+// the largest, every window wholly on the screen.
 //   launch_bench NUMBREL WINDOW_BENCH BARE_WINDOW BARE_WINDOW_LINKED SCRIPT_DIR
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -256,6 +257,21 @@ void memory(const std::string& window_bench, const std::string& bare,
   say_if_off_screen({walk, one_screen, loop, linked}, size);
 }
 
+void expert(const std::string& window_bench, const Size& size) {
+  for (const char* game : {"numbered", "classic"}) {
+    const Samples runs =
+        interleaved({fixed({window_bench, "expert", game, size.w, size.h})}, kWalks)[0];
+    const auto longest_ms = [](const Sample& s) { return ms(figure(s, "longest")); };
+    double worst = 0;
+    for (const Sample& s : runs) worst = std::max(worst, longest_ms(s));
+    std::printf(
+        "busy %s match against expert in a window at %s x %s: longest frame %.1f ms, worst of "
+        "%d runs %.1f ms (goal <= 20), over %.0f frames\n",
+        game, size.w, size.h, median(runs, longest_ms), kWalks, worst, median(runs, by("frames")));
+    say_if_off_screen({runs}, size);
+  }
+}
+
 void resize(const std::string& window_bench, const std::string& bare, const Size& size) {
   const std::vector<Samples> runs = interleaved({
       fixed({window_bench, "resize", size.w, size.h}),
@@ -287,6 +303,8 @@ int main(int argc, char** argv) {
   start_up(numbrel, bare, scripts);
   for (const Size& size : kSizes) busy(window_bench, bare, size);
   for (const Size& size : kSizes) memory(window_bench, bare, bare_linked, size);
+  expert(window_bench, kSizes[0]);
+  expert(window_bench, kSizes[2]);
   for (const Size& size : kSizes)
     if (std::string(size.w) != "800") resize(window_bench, bare, size);
 }

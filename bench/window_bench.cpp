@@ -8,6 +8,9 @@
 //                                  and the longest after the drag's end (the art made afresh)
 //   window_bench walk W H          every screen in turn at W x H, each shown for a while: the
 //                                  memory held after the walk and the threads
+//   window_bench expert GAME W H   a match at W x H against Expert in GAME (numbered or
+//                                  classic), its player pressing random steps: the longest
+//                                  frame while the computer thinks on its worker
 // Each says whether the window lay wholly on the screen.
 #include <SDL.h>
 
@@ -20,9 +23,13 @@
 #include "app/world.h"
 #include "baked/start_up_art.h"
 #include "bench/busy_match.h"
+#include "bench/expert_match.h"
 #include "bench/readings.h"
 #include "common/fonts.h"
+#include "common/globals.h"
 #include "frontend/register.h"
+#include "opponent/bot_control.h"
+#include "opponent/numbered_choice.h"
 #include "platform/window.h"
 
 namespace {
@@ -74,9 +81,14 @@ struct Bench {
 
   // Returns the seconds the frame took before it waited for the next.
   double frame() {
+    return frame_by([this] { match->step(); });
+  }
+
+  template <typename Step>
+  double frame_by(Step step) {
     const auto start = Clock::now();
     window->poll();
-    match->step();
+    step();
     if (window->present(world->canvas(), world->screen())) ++presented;
     const double work = seconds_since(start);
     window->pace();
@@ -149,6 +161,38 @@ int walk(int w, int h) {
   return 0;
 }
 
+// The computer's turns the match against Expert runs for: a few, each thought over on its worker.
+constexpr int kExpertTurns = 8;
+
+int expert(const std::string& game, int w, int h) {
+  const bool numbered = game == "numbered";
+  if (!numbered && game != "classic") return 2;
+  Bench b;
+  if (!b.open()) return 1;
+  double to_sharp = 0, longest = 0, after = 0;
+  if (!b.resize(w, h, to_sharp, longest, after)) return 1;
+  common::Globals& g = common::globals(*b.world);
+  g.difficulty = opponent::kExpertLevel;
+  g.dama_level = 1;
+  g.single_turn_clock = 60;
+  b.world->queue_goto(numbered ? "rm_game2" : "rm_dama_game2");
+  for (int i = 0; i < kFramesPerScreen; ++i) b.idle_frame();  // its art made at this size
+  bench::RandomPresser player(
+      *b.world, numbered ? opponent::kNumberedOpponent : opponent::kClassicOpponent, 1);
+  longest = 0;
+  long frames = 0;
+  while (!player.match_over() && player.turns_played() <= kExpertTurns) {
+    longest = std::max(longest, b.frame_by([&] {
+      player.before_frame();
+      b.world->step();
+    }));
+    ++frames;
+  }
+  std::printf("longest %.4f frames %ld onscreen %d\n", longest, frames,
+              bench::wholly_on_screen(game_window()) ? 1 : 0);
+  return 0;
+}
+
 int resize(int w, int h) {
   Bench b;
   if (!b.open()) return 1;
@@ -168,6 +212,8 @@ int main(int argc, char** argv) {
     return busy(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
   if (mode == "resize" && argc == 4) return resize(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "walk" && argc == 4) return walk(std::atoi(argv[2]), std::atoi(argv[3]));
-  std::fprintf(stderr, "usage: window_bench busy W H SECONDS | resize W H | walk W H\n");
+  if (mode == "expert" && argc == 5) return expert(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  std::fprintf(stderr,
+               "usage: window_bench busy W H SECONDS | resize W H | walk W H | expert GAME W H\n");
   return 2;
 }
