@@ -229,13 +229,13 @@ void lift(Position& p, SquareIndex s) {
   p.chip_on[s] = 0;
 }
 
-// Moves the chip on `from` to the empty square `to`; returns its index.
-int slide(Position& p, SquareIndex from, SquareIndex to) {
+// Moves `side`'s chip on `from` to the empty square `to`; returns its index. The side is
+// passed in so that the bits need not wait for the square's code to be read.
+int slide(Position& p, int side, SquareIndex from, SquareIndex to) {
   const int chip = p.chip_on[from] - 1;
-  const std::uint8_t side = p.code[from];
   p.occupied[static_cast<size_t>(side - 1)] ^=
       (std::uint64_t{1} << from) | (std::uint64_t{1} << to);
-  p.code[to] = side;
+  p.code[to] = static_cast<std::uint8_t>(side);
   p.code[from] = 0;
   p.chip_on[to] = p.chip_on[from];
   p.chip_on[from] = 0;
@@ -324,9 +324,10 @@ Undo apply(Position& p, Move m) {
     pass_turn(p);
     return u;
   }
-  const int mover = slide(p, m.from, m.to);
+  // Only the side to move moves.
+  const int side = p.to_move;
+  const int mover = slide(p, side, m.from, m.to);
   ChipState& chip = p.chips[static_cast<size_t>(mover)];
-  const int side = chip.side;
   const bool was_crowned = chip.crowned;
   const bool crowns = !chip.crowned && row_of(m.to) == far_row(side);
   if (!m.is_capture()) {
@@ -364,7 +365,7 @@ void retract(Position& p, const Undo& u) {
   p.result = u.result;
   const Move m = u.move;
   if (m.is_end_turn()) return;
-  ChipState& chip = p.chips[static_cast<size_t>(slide(p, m.to, m.from))];
+  ChipState& chip = p.chips[static_cast<size_t>(slide(p, u.to_move, m.to, m.from))];
   if (u.crowned) chip.crowned = false;
   if (u.victim == kNoChip) return;
   put(p, u.victim, m.taken);
