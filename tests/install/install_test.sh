@@ -15,7 +15,9 @@ id=studio.numbrel.Numbrel
 sizes=(16 22 24 32 36 48 64 72 96 128 192 256 512)
 installed_files() {  # the files an install puts under a prefix, the program in $1
   echo "$1/numbrel" share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/man/man6/numbrel.6.gz share/icons/hicolor/scalable/apps/$id.svg \
+    share/man/man6/numbrel.6.gz share/man/de/man6/numbrel.6.gz share/man/es/man6/numbrel.6.gz \
+    share/locale/de/LC_MESSAGES/numbrel.mo share/locale/es/LC_MESSAGES/numbrel.mo \
+    share/icons/hicolor/scalable/apps/$id.svg \
     share/doc/numbrel/copyright share/doc/numbrel/changelog.gz
   for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
 }
@@ -54,6 +56,18 @@ check "appstream-util validate passes (said: $out)" test $? -eq 0
 out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/numbrel.6.gz" 2>&1 > "$scratch/man.txt")
 check "the manual page formats without warnings (said: $out)" test -z "$out"
 check "the manual page names the program" grep -q "numbrel - numbered checkers" "$scratch/man.txt"
+for lang in de es; do
+  out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/$lang/man6/numbrel.6.gz" 2>&1 > /dev/null)
+  check "the $lang manual page formats without warnings (said: $out)" test -z "$out"
+  check "the desktop entry has a $lang comment" grep -q "^Comment\[$lang\]=" \
+    "$prefix/share/applications/$id.desktop"
+  check "the metadata has a $lang summary" grep -q "<summary xml:lang=\"$lang\">" \
+    "$prefix/share/metainfo/$id.metainfo.xml"
+done
+check "the metadata names the catalogue" \
+  grep -q '<translation type="gettext">numbrel</translation>' "$prefix/share/metainfo/$id.metainfo.xml"
+check "the German catalogue is a catalogue" \
+  bash -c 'msgunfmt "$1" | grep -q "^msgstr \"Ja\""' _ "$prefix/share/locale/de/LC_MESSAGES/numbrel.mo"
 check "the changelog's latest entry is this version" \
   bash -c 'zcat "$1" | head -1 | grep -q "^numbrel (1.0.0) "' _ "$prefix/share/doc/numbrel/changelog.gz"
 check "the copyright file is machine-readable and names the licences" bash -c \
