@@ -5,7 +5,8 @@ namespace frontend {
 namespace {
 
 // Everything on the settings screen that could react under the panel.
-constexpr engine::TypeName kSettingsButtons[] = {kBack, kThemeChanger, kSnd, kMusic, kCredits};
+constexpr engine::TypeName kSettingsButtons[] = {kBack,  kThemeChanger, kSnd,
+                                                 kMusic, kLanguage,     kCredits};
 
 // The credits are two tiles of the screen's height, one under the other: each wraps when it has
 // left the screen and comes in again under the other, so the two always fill the screen.

@@ -53,6 +53,7 @@ inline constexpr engine::TypeName kThemeChanger{"theme_changer"};
 inline constexpr engine::TypeName kSnd{"snd"};
 inline constexpr engine::TypeName kMusic{"music"};
 inline constexpr engine::TypeName kCredits{"credits"};
+inline constexpr engine::TypeName kLanguage{"language"};
 inline constexpr engine::TypeName kCreditsBg{"credits_bg"};
 inline constexpr engine::TypeName kCreditsContent{"credits_content"};
 // The credits' second tile, under the first.

@@ -72,6 +72,7 @@ const engine::ScreenDef kScreens[] = {
      "",
      {{kSnd, 520, 180},
       {kMusic, 520, 250},
+      {kLanguage, kMidX, 322},
       {kThemeChanger, 290, 390},
       {kCredits, 510, 390},
       {kBack, 40, 40}}},

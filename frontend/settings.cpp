@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/globals.h"
+#include "common/language.h"
+#include "engine/text.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
 
@@ -58,6 +64,29 @@ class SwitchButton : public common::Button {
   const Switch* row_;
 };
 
+// Steps through the languages the game speaks, each shown by its own name (the picture's frame
+// is the language's place in common::languages()).
+class LanguageButton : public common::Button {
+ public:
+  LanguageButton() : Button(kGrowth, false) {}
+  void on_create() override { frame = place_of(engine::language()); }
+
+ protected:
+  void act() override {
+    const std::vector<std::string> codes = common::languages();
+    frame = (frame + 1) % static_cast<int>(codes.size());
+    common::use_language(codes[static_cast<std::size_t>(frame)]);
+    world().play_sound("snd_button");
+  }
+
+ private:
+  static int place_of(const std::string& code) {
+    const std::vector<std::string> codes = common::languages();
+    const auto it = std::find(codes.begin(), codes.end(), code);
+    return it == codes.end() ? 0 : static_cast<int>(it - codes.begin());
+  }
+};
+
 const ButtonDef kSettingsButtons[] = {
     {kSettings, nullptr, "rm_settings"},
     {kThemeChanger, nullptr, "rm_theme_changer"},
@@ -69,6 +98,7 @@ void register_settings(engine::World& world) {
   add_buttons(world, kSettingsButtons, kMenuDepth);
   for (const Switch& row : kSwitches)
     world.add_type<SwitchButton>(row.type, row.type.name(), kMenuDepth, &row);
+  world.add_type<LanguageButton>(kLanguage, kLanguage.name(), kMenuDepth);
 }
 
 }  // namespace frontend

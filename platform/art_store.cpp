@@ -100,6 +100,18 @@ void ArtStore::destroy_all(std::map<PictureKey, SDL_Texture*>& textures) {
   textures.clear();
 }
 
+// Another language's words are other art: everything is made again, and the baked art, which
+// is English, is not used in another.
+void ArtStore::forget_art() {
+  language_ = engine::language();
+  worker_.drop_queued();
+  abandon_drawings();
+  destroy_all(view_);
+  destroy_all(ready_);
+  destroy_all(ahead_);
+  first_art_.clear();
+}
+
 void ArtStore::aim(double scale) {
   if (scale == aimed_scale_) return;
   worker_.drop_queued();
@@ -109,6 +121,10 @@ void ArtStore::aim(double scale) {
 }
 
 bool ArtStore::advance(const std::vector<engine::DrawCommand>& commands, std::string_view screen) {
+  if (engine::language() != language_) {
+    forget_art();
+    return true;
+  }
   if (++frame_ % kFramesToKeepUnusedTexts == 0)
     drop_texts([this](const Text& t) { return t.used_in < frame_ - kFramesToKeepUnusedTexts; });
   free_abandoned();
@@ -271,7 +287,7 @@ std::vector<ArtStore::PictureKey> ArtStore::layers(const PictureKey& key) const 
 }
 
 bool ArtStore::baked(const PictureKey& key, double scale) const {
-  if (scale != 1) return false;
+  if (scale != 1 || language_ != "en") return false;
   const std::vector<PictureKey> all = layers(key);
   return std::all_of(all.begin(), all.end(),
                      [this](const PictureKey& layer) { return baked_.count(layer) > 0; });

@@ -16,6 +16,7 @@
 #include "engine/canvas.h"
 #include "engine/fonts.h"
 #include "engine/pictures.h"
+#include "engine/text.h"
 #include "platform/baked_art.h"
 #include "platform/image.h"
 #include "platform/raster.h"
@@ -105,6 +106,7 @@ class ArtStore {
   void install_first_art(std::chrono::steady_clock::time_point until);
   void free_abandoned();
   void abandon_drawings();
+  void forget_art();
   static void destroy_all(std::map<PictureKey, SDL_Texture*>& textures);
 
   SDL_Renderer* renderer_;
@@ -113,7 +115,8 @@ class ArtStore {
   RasterWorker& worker_;
   Rasterizer texts_raster_;
   double view_scale_ = 1, aimed_scale_ = 1;
-  std::map<PictureKey, SDL_Texture*> view_;  // at the view's scale
+  std::string language_ = engine::language();  // of the art held
+  std::map<PictureKey, SDL_Texture*> view_;    // at the view's scale
   struct Text {
     SDL_Texture* texture;
     long used_in;  // the frame it was last drawn in

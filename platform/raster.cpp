@@ -76,6 +76,10 @@ void Rasterizer::set_pixel_scale(double scale) {
 
 const Image& Rasterizer::picture(engine::PictureRef picture, int frame) {
   finish_prefetches();
+  if (engine::language() != language_) {  // the words in the art are others now
+    picture_cache_.clear();
+    language_ = engine::language();
+  }
   const auto key = std::make_pair(picture, frame);
   auto it = picture_cache_.find(key);
   if (it == picture_cache_.end())

@@ -12,6 +12,7 @@
 
 #include "engine/fonts.h"
 #include "engine/pictures.h"
+#include "engine/text.h"
 #include "engine/types.h"
 #include "platform/image.h"
 #include "platform/text_fit.h"
@@ -120,6 +121,7 @@ class Rasterizer {
   const engine::PictureTable& pictures_;
   const engine::FontTable faces_;
   double scale_ = 1;
+  std::string language_ = engine::language();  // of the pictures cached
   void finish_prefetches();
 
   std::map<std::pair<engine::PictureRef, int>, Image> picture_cache_;

@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/language.h"
+#include "engine/text.h"
 #include "tests/frontend/fixture.h"
 
 namespace frontend_test {
@@ -202,6 +204,28 @@ TEST_F(Credits, FillTheScreenAtEveryFrameOfTheirLoop) {
       if (top <= covered) covered = std::max(covered, bottom);
     ASSERT_GE(covered, engine::kScreenHeight) << "frame " << frame;
   }
+}
+
+// The language choice steps through every language the game speaks and back to English, each
+// shown in its own frame, and the texts follow at once.
+TEST_F(Settings, TheLanguageChoiceStepsThroughEveryLanguage) {
+  open_settings();
+  const engine::Picture& picture = world->pictures()[entity("language").picture];
+  ASSERT_EQ(picture.frames, static_cast<int>(common::languages().size()));
+  EXPECT_EQ(entity("language").frame, 0);
+  const struct {
+    const char* code;
+    const char* yes;
+    const char* label;
+  } steps[] = {{"de", "Ja", "Deutsch"}, {"es", "Sí", "Español"}, {"en", "Yes", "English"}};
+  for (const auto& step : steps) {
+    click("language");
+    EXPECT_EQ(engine::language(), step.code);
+    EXPECT_EQ(engine::tr("Yes"), step.yes);
+    const int frame = entity("language").frame;
+    EXPECT_EQ(picture.labels[static_cast<std::size_t>(frame)], step.label) << step.code;
+  }
+  EXPECT_EQ(mixer.played, (Played{"snd_button", "snd_button", "snd_button"}));
 }
 
 }  // namespace

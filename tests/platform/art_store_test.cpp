@@ -15,6 +15,7 @@
 #include "app/world.h"
 #include "baked/start_up_art.h"
 #include "common/fonts.h"
+#include "common/language.h"
 
 namespace {
 
@@ -87,6 +88,23 @@ TEST_F(ArtStoreTest, ANewScaleTakesOverOnlyOnceEveryPictureOfTheFrameIsReady) {
   // A picture first drawn now is made at once, at the view's scale.
   EXPECT_EQ(width(store_->picture(key("red_chip_1", 3))),
             2 * pictures()[key("red_chip_1").first].width);
+}
+
+// Another language's words are other art: a change of language lets go of every picture
+// held, says the frame is to be drawn afresh, and each is made again as it is drawn.
+TEST_F(ArtStoreTest, AChangeOfLanguageMakesTheArtAgain) {
+  const std::vector<engine::DrawCommand> frame = {command("yes"), command("blue_chip_1")};
+  store_->picture(key("yes"));
+  store_->picture(key("blue_chip_1"));
+  EXPECT_FALSE(store_->advance(frame, "settings"));
+  ASSERT_EQ(store_->held().size(), 2u);
+  ASSERT_TRUE(common::use_language("de"));
+  EXPECT_TRUE(store_->advance(frame, "settings")) << "the frame is drawn afresh";
+  EXPECT_TRUE(store_->held().empty());
+  EXPECT_FALSE(store_->advance(frame, "settings")) << "once only";
+  EXPECT_TRUE(store_->picture(key("yes")));
+  EXPECT_EQ(store_->held().size(), 1u);
+  common::use_language("en");
 }
 
 TEST_F(ArtStoreTest, AimingBackBeforeTheSwitchKeepsTheViewAndFreesWhatWasBeingMade) {
