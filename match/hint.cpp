@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/layout.h"
 #include "common/table_button.h"
+#include "engine/text.h"
 #include "match/controller.h"
 #include "match/undo.h"
 #include "opponent/search.h"
@@ -57,8 +58,8 @@ void mark(engine::World& world, board::SquareIndex at, HintFrame frame,
   marker.asked_on = asked_on;
 }
 
-constexpr RefusalTexts kHintRefused{"You can ask for a hint on your turn",
-                                    "Hints only at the start of a turn"};
+constexpr RefusalTexts kHintRefused{engine::N_("You can ask for a hint on your turn"),
+                                    engine::N_("Hints only at the start of a turn")};
 
 void show_hint(engine::World& world) {
   Controller* controller = current_controller(world);

@@ -9,6 +9,7 @@
 #include "common/layout.h"
 #include "common/note.h"
 #include "common/table_button.h"
+#include "engine/text.h"
 #include "match/controller.h"
 #include "match/results.h"
 
@@ -118,14 +119,16 @@ struct Command {
   RefusalTexts refused;
   const char* nothing;
 };
-constexpr Command kUndoCommand{&UndoHistory::back,
-                               &UndoHistory::can_undo,
-                               {"You can undo on your turn", "Undo only at the start of a turn"},
-                               "Nothing to undo"};
-constexpr Command kRedoCommand{&UndoHistory::forward,
-                               &UndoHistory::can_redo,
-                               {"You can redo on your turn", "Redo only at the start of a turn"},
-                               "Nothing to redo"};
+constexpr Command kUndoCommand{
+    &UndoHistory::back,
+    &UndoHistory::can_undo,
+    {engine::N_("You can undo on your turn"), engine::N_("Undo only at the start of a turn")},
+    engine::N_("Nothing to undo")};
+constexpr Command kRedoCommand{
+    &UndoHistory::forward,
+    &UndoHistory::can_redo,
+    {engine::N_("You can redo on your turn"), engine::N_("Redo only at the start of a turn")},
+    engine::N_("Nothing to redo")};
 
 // The match goes to the turn's start the history gives, with a fresh turn clock; the match
 // clock goes on from where it stands.
@@ -186,9 +189,12 @@ class HelpLine : public engine::Entity {
 
 void show_help_line(engine::World& world, const Help& help) {
   constexpr double kLineY = 232;  // under the score line, inside the result's panel
-  const char* with = help.undo && help.hint ? "undo and a hint" : help.undo ? "undo" : "a hint";
+  const char* said = help.undo && help.hint
+                         ? engine::N_("Played with undo and a hint: not in the top five")
+                     : help.undo ? engine::N_("Played with undo: not in the top five")
+                                 : engine::N_("Played with a hint: not in the top five");
   auto& line = world.create_as<HelpLine>(kHelpLine, common::kMidX, kLineY);
-  line.text = std::string("Played with ") + with + ": not in the top five";
+  line.text = engine::tr(said);
 }
 
 bool refused(engine::World& world, const Controller& controller, const RefusalTexts& texts) {
@@ -214,7 +220,7 @@ void say_refused(engine::World& world, std::string_view text) {
   const engine::Entity* left = world.get(g.tile[1][1]);
   const engine::Entity* right = world.get(g.tile[1][board::kColumns]);
   const double x = left && right ? (left->x + right->x) / 2 : common::kMidX;
-  common::show_note(world, kUndoNote, std::string(text), x, kNoteFrames);
+  common::show_note(world, kUndoNote, std::string(engine::tr(text)), x, kNoteFrames);
 }
 
 void register_undo(engine::World& world) {

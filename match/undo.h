@@ -76,7 +76,7 @@ struct RefusalTexts {
 // chosen. Whether that is not now, saying why where there is something to say.
 bool refused(engine::World& world, const Controller& controller, const RefusalTexts& texts);
 
-// Says `text` over the board for a second.
+// Says `text`, in the player's language, over the board for a second.
 void say_refused(engine::World& world, std::string_view text);
 
 // On a result: the help the player had, which keeps the match out of the top five.
