@@ -1,8 +1,6 @@
-// Move generation for every chip of one side, in two positions: the opening, where most chips
-// are hemmed in, and a middle game of crowned chips with captures open. Measured twice: the
-// generators alone (every chip's lights and markers created), and the hand-over scan, which
-// also counts and removes the lights after each chip. Reports nanoseconds per light, the
-// median of several runs.
+// The lights of every chip of one side, made from the rules core's moves as a selection makes
+// them, in two positions: the opening, where most chips are hemmed in, and a middle game of
+// crowned chips with captures open. Reports nanoseconds per light, the median of several runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,7 +10,6 @@
 #include "common/globals.h"
 #include "frontend/register.h"
 #include "match/numbered_match.h"
-#include "numbered/movegen.h"
 #include "numbered/pieces.h"
 
 namespace {
@@ -65,27 +62,13 @@ void set_up_middle_game(engine::World& world) {
 // Every first-side chip's lights, left on the board; returns how many.
 int generate_side(engine::World& world) {
   for (engine::Entity* e : world.list(numbered::kBlueChip))
-    numbered::run_generators(world, board::Situation::selection,
-                             static_cast<numbered::NumberedChip&>(*e));
+    static_cast<numbered::NumberedChip&>(*e).select();
   return world.count(numbered::kBlueLight);
 }
 
 void clear_lights(engine::World& world) {
   world.destroy_all(numbered::kBlueLight);
   world.destroy_all(board::kActiveChip);
-}
-
-// The hand-over scan over the whole first side, without stopping at the first chip that can
-// move; returns the lights it made.
-int hand_over_side(engine::World& world) {
-  int lights = 0;
-  for (engine::Entity* e : world.list(numbered::kBlueChip)) {
-    numbered::run_generators(world, board::Situation::handover,
-                             static_cast<numbered::NumberedChip&>(*e));
-    lights += world.count(numbered::kBlueLight);
-    clear_lights(world);
-  }
-  return lights;
 }
 
 void report(const char* position, const char* what, engine::World& world,
@@ -119,6 +102,4 @@ int main() {
   set_up_middle_game(*middle);
   report("opening", "generators", *opening, generate_side);
   report("middle game", "generators", *middle, generate_side);
-  report("opening", "hand-over scan", *opening, hand_over_side);
-  report("middle game", "hand-over scan", *middle, hand_over_side);
 }

@@ -31,25 +31,12 @@ Chip& place_chip(engine::World& world, const Side& side, const Square& at) {
   return chip;
 }
 
-namespace {
-
-// The step a light stands for, in the rules core's terms.
-Move step_of(const engine::World& world, const Chip& chip, const Light& light) {
-  SquareIndex taken = kNoSquare;
-  if (light.is_capture == 1)
-    if (const auto* victim = dynamic_cast<const Chip*>(world.get(light.captured_id)))
-      taken = square_at(victim->x_id, victim->y_id);
-  return {square_at(chip.x_id, chip.y_id), square_at(light.x_id, light.y_id), taken};
-}
-
-}  // namespace
-
 bool just_given_back(const engine::Entity& piece) {
   return piece.world().frame() - piece.activated_in_frame() < common::kAnswerGuardFrames;
 }
 
 void move_to_light(engine::World& world, Chip& chip, const Light& light) {
-  if (MatchHooks* m = match(world)) m->play(step_of(world, chip, light));
+  if (MatchHooks* m = match(world)) m->play(light.move);
   common::Globals& g = common::globals(world);
   world.destroy_all(kLastMove);
   if (const engine::Entity* from = world.get(g.tile[chip.y_id][chip.x_id]))
@@ -59,6 +46,12 @@ void move_to_light(engine::World& world, Chip& chip, const Light& light) {
   g.grid[chip.y_id][chip.x_id] = kEmpty;
   chip.assign_square(light.x_id, light.y_id, light.x, light.y);
   world.destroy_all(kActiveChip);
+}
+
+engine::PictureRef resolve(const engine::World& world, PictureSource source) {
+  if (source.id) return world.pictures().sprite_by_id(common::globals(world).*source.id);
+  if (!source.name.empty()) return world.picture(source.name);
+  return engine::kNoPicture;
 }
 
 void Chip::crown() {

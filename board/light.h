@@ -1,20 +1,41 @@
 #pragma once
+#include "board/position.h"
 #include "engine/entity.h"
 
 namespace board {
 
-// One destination of a chip, shown on its square; what pressing it does is the game's.
+class Chip;
+class MatchHooks;
+
+// One move of the rules core, shown on its destination square. Pressing it plays the move: the
+// core applies it, and the board shows it with the slide, the sound, the burst of a captured
+// chip and, after a capture, the lights of the further captures the core offers.
 class Light : public engine::Entity {
  public:
-  // Called once the scan has made it a capture light, with `captured_id` set.
+  // Called once a capture light has `captured_id` set.
   virtual void on_capture_found() {}
   void fields(engine::Fields& out) const override;
 
+  // Plays its move for `mover`, the chip it was made for.
+  void play(Chip& mover, MatchHooks& match);
+
+  Move move{};
   int x_id = 0;
   int y_id = 0;
   engine::EntityId parent_id = engine::kNoEntity;
   int is_capture = 0;
   engine::EntityId captured_id = engine::kNoEntity;
+
+ protected:
+  // Its game's part of every move, once the chip has been sent to its square.
+  virtual void on_moved(Chip& /*mover*/) {}
+  // A capture's, once the core has scored it, before the captured chip goes.
+  virtual void on_captured(const engine::Entity& /*victim*/) {}
+  // After a plain move, with the lights gone.
+  virtual void after_plain_move(MatchHooks& /*match*/) {}
+  // After a capture, with the further captures' lights made: the turn ends when there are
+  // none; otherwise the side may go on, or end its turn where the match has the button.
+  virtual void after_capture(Chip& mover, MatchHooks& match);
 };
 
 }  // namespace board

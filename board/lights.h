@@ -1,6 +1,9 @@
 #pragma once
+#include "board/chip.h"
 #include "board/position.h"
+#include "board/side.h"
 #include "common/globals.h"
+#include "engine/world.h"
 
 namespace board {
 
@@ -15,5 +18,17 @@ void turn_start_moves(const common::Globals& g, const Position& position, int ch
 // `moves`, which tells a chip's arrival whether a series goes on. The hand-over check and the
 // compulsory-capture scan raise the same by counting the lights they do not make.
 void raise_flags(common::Globals& g, const Position& position, const Move& move, bool further);
+
+// The lights of `chip`, a chip of `side` that `position` holds on its square: its moves at a
+// turn's start, or after a capture the further captures of the series, if it goes on. Each
+// light has a marker on the chip's square.
+void show_moves(engine::World& world, const Side& side, const Chip& chip, const Position& position);
+void show_further_captures(engine::World& world, const Side& side, const Chip& chip,
+                           const Position& position);
+
+// The lights of a side on the board, plain and capture.
+int count_lights(const engine::World& world, const Side& side);
+// Removes every light of a side, plain and capture, and every marker.
+void remove_lights(engine::World& world, const Side& side);
 
 }  // namespace board

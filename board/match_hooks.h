@@ -21,6 +21,11 @@ class MatchHooks {
   virtual bool hand_over_due() const = 0;
   // A step the board plays, before the board shows it: the rules core's position follows.
   virtual void play(const Move& move) = 0;
+  // The rules core's position, as the last step left it.
+  virtual const Position& position() const = 0;
+  // The same at a turn's start, read off the board afresh if the board no longer shows it (laid
+  // out by hand since, as tests and tools do); the lights of a selection are made from it.
+  virtual const Position& board_position() = 0;
 };
 
 // Makes `controller` the match that pieces talk to, until another one is made so.

@@ -1,13 +1,10 @@
 #pragma once
 #include <array>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
-#include "board/chip.h"
 #include "board/side.h"
 #include "board/walk.h"
-#include "engine/world.h"
 
 namespace board {
 
@@ -31,11 +28,6 @@ struct Generator {
   Step step;
   Policy policy;
 };
-
-// Walks one diagonal from (column, row) for `chip`, creating a marker and a light of the
-// generator's side for every destination the policy allows. Light types must be `Light`s.
-void scan(engine::World& world, const Generator& generator, int column, int row,
-          engine::EntityId chip);
 
 // A game's named generators; a misspelt name in a call order fails the build.
 template <size_t N>
@@ -67,14 +59,5 @@ struct CallOrder {
 
 // Whether a generator with this policy offers plain moves, by `global.dama_restrict_eat`.
 bool offers_plain(const Policy& policy, int capture_compulsory);
-
-// The lights of a side on the board, plain and capture.
-int count_lights(const engine::World& world, const Side& side);
-// Removes every light of a side, plain and capture, and every marker.
-void remove_lights(engine::World& world, const Side& side);
-
-// Runs the chip's call order for the situation from its square.
-void run_generators(engine::World& world, std::span<const CallOrder> orders, Situation situation,
-                    const Chip& chip);
 
 }  // namespace board

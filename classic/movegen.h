@@ -1,12 +1,9 @@
 #pragma once
 #include <array>
-#include <span>
 #include <string_view>
 
-#include "board/chip.h"
 #include "board/scan.h"
 #include "classic/sides.h"
-#include "engine/world.h"
 
 namespace classic {
 
@@ -95,13 +92,5 @@ constexpr ClassicCallOrders classic_call_orders(const ClassicGenerators& table) 
   }
   return orders;
 }
-
-// The two-player board's call orders.
-std::span<const board::CallOrder> call_orders();
-
-// Runs the two-player generator of that name (e.g. "check_eat_upleft_dama1_dama_game") for the
-// chip on (column, row).
-void run_routine(engine::World& world, std::string_view name, int column, int row,
-                 const board::Chip& chip);
 
 }  // namespace classic

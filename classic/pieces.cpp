@@ -1,7 +1,7 @@
 #include "classic/pieces.h"
 
 #include "board/board.h"
-#include "classic/movegen.h"
+#include "board/lights.h"
 #include "classic/sides.h"
 #include "common/chips.h"
 #include "common/globals.h"
@@ -11,9 +11,10 @@
 namespace classic {
 namespace {
 
-board::Outcome win_of(const board::Side& side) {
-  return side.code == board::kFirstSide ? board::Outcome::first_side_wins
-                                        : board::Outcome::second_side_wins;
+// The rules core's position of the match on screen; null off a match or while it is frozen.
+const board::Position* core(engine::World& world) {
+  board::MatchHooks* match = board::match(world);
+  return match ? &match->board_position() : nullptr;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void ClassicChip::on_press() {
   w.play_sound("snd_button");
   board::remove_lights(w, rules());
   if (!to_move) return;
-  show_moves(board::Situation::selection);
+  show_moves();
   if (g.capture_compulsory == 1 && board::count_lights(w, rules()) == 0) {
     constexpr double kOverTheBoard = 386;
     constexpr int kNoteFrames = 90;
@@ -47,8 +48,8 @@ void ClassicChip::on_draw(engine::Canvas& canvas) {
                   static_cast<float>(y));
 }
 
-void ClassicChip::show_moves(board::Situation situation) {
-  board::run_generators(world(), call_orders_, situation, *this);
+void ClassicChip::show_moves() {
+  if (const board::Position* p = core(world())) board::show_moves(world(), rules(), *this, *p);
 }
 
 void ClassicChip::arrived() {
@@ -73,61 +74,34 @@ void ClassicLight::on_press() {
 
 void ClassicLight::carry_out() {
   auto* mover = world().get_as<ClassicChip>(parent_id);
-  board::MatchHooks* match = board::match(world());
-  if (!mover || !match) return;
-  common::Globals& g = common::globals(world());
-  board::move_to_light(world(), *mover, *this);
-  g.touch_move = 1;
-  if (is_capture == 1) return capture(*mover, *match);
-  world().play_sound("snd_button");
-  g.moves = 0;
-  mover->set_timer(0, 1);
-  board::remove_lights(world(), *rules_);
+  if (board::MatchHooks* match = board::match(world()); mover && match) play(*mover, *match);
 }
 
-// The captured chip goes at once, so the further captures are looked for without it and
-// across the square the mover has left.
-void ClassicLight::capture(ClassicChip& mover, board::MatchHooks& match) {
-  engine::World& w = world();
-  common::Globals& g = common::globals(w);
-  w.play_sound(rules_->capture_sound);
-  if (++(g.*rules_->opponent_losses) >= common::kChipsPerSide)
-    match.end_next_frame(win_of(*rules_));
-  mover.set_timer(0, 1);
-  if (engine::Entity* victim = w.get(captured_id)) w.destroy(*victim);
-  board::remove_lights(w, *rules_);
-  g.moves = 0;
-  mover.show_moves(board::Situation::continuation);
-  after_capture(mover, match);
-}
-
-void ClassicLight::after_capture(board::Chip& /*mover*/, board::MatchHooks& match) {
-  if (common::globals(world()).moves == 0)
-    match.turn_over();
-  else
-    match.show_end_turn_next_frame();
-}
+void ClassicLight::on_moved(board::Chip& /*mover*/) { common::globals(world()).touch_move = 1; }
 
 void compulsory_capture_scan(engine::World& world, const board::Side& side) {
+  const board::Position* p = core(world);
+  common::Globals& g = common::globals(world);
+  board::MoveList found;
   for (engine::Entity* e : world.list(side.chip_type)) {
     auto& chip = static_cast<ClassicChip&>(*e);
-    chip.show_moves(board::Situation::selection);
     chip.can_capture = false;
-    world.each(side.light_type, [&](const engine::Entity& light) {
-      chip.can_capture =
-          chip.can_capture || static_cast<const board::Light&>(light).is_capture == 1;
-    });
-    board::remove_lights(world, side);
+    const int held = p ? p->chip_on[board::square_at(chip.x_id, chip.y_id)] : 0;
+    if (held == 0) continue;
+    board::turn_start_moves(g, *p, held - 1, found);
+    for (const board::Move& m : found) {
+      board::raise_flags(g, *p, m, false);
+      chip.can_capture = chip.can_capture || m.is_capture();
+    }
   }
-  common::Globals& g = common::globals(world);
   if (g.capture_shown == 1) g.capture_compulsory = 1;
 }
 
 void register_pieces(engine::World& world) {
   common::add_floating_text(world, kCaptureDueNote);
   std::vector<engine::TypeId>& chips = common::globals(world).entity_kinds.chips;
-  chips.push_back(world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack, call_orders()));
-  chips.push_back(world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite, call_orders()));
+  chips.push_back(world.add_type<ClassicChip>(kBlackChip, "", kChipDepth, &kBlack));
+  chips.push_back(world.add_type<ClassicChip>(kWhiteChip, "", kChipDepth, &kWhite));
   world.add_type<ClassicLight>(kBlackLight, "", kLightDepth, &kBlack);
   world.add_type<ClassicLight>(kWhiteLight, "", kLightDepth, &kWhite);
 }

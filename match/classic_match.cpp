@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/board.h"
-#include "classic/movegen.h"
 #include "classic/pieces.h"
 #include "classic/setup.h"
 #include "classic/sides.h"
@@ -99,7 +98,6 @@ const MatchKind kTwoPlayerClassic{
     .controller = kNullDama,
     .first = &classic::kBlack,
     .second = &classic::kWhite,
-    .call_orders = classic::call_orders(),
     .set_up = classic::set_up_classic_match,
     .turn_clock = nullptr,
     .result_frames = {kFirstSideWins, kSecondSideWins, kDraw},
@@ -120,7 +118,6 @@ const MatchKind kSinglePlayerClassic{
     .controller = kNullDamaBot,
     .first = &opponent::kDamaPlayer,
     .second = &opponent::kDamaComputer,
-    .call_orders = opponent::classic_single_player_call_orders(),
     .set_up = set_up_single_player_classic,
     .turn_clock = nullptr,
     .result_frames = {kPlayerWins, kComputerWins, kDraw},

@@ -81,13 +81,20 @@ void Controller::on_timer(int index) {
 void Controller::play(const board::Move& move) {
   ++steps_;
   history_.step_played();
-  if (!board::offers(position_, move)) position_ = read_position(world(), *kind_);
+  if (!board::offers(position_, move) || !board_shows(world(), *kind_, position_))
+    position_ = read_position(world(), *kind_);
   if (board::offers(position_, move)) {
     board::apply(position_, move);
     return;
   }
   world().debug("the rules core does not offer the step played; its position is read again");
   resync_ = true;
+}
+
+const board::Position& Controller::board_position() {
+  if (position_.series_chip == board::kNoChip && !board_shows(world(), *kind_, position_))
+    position_ = read_position(world(), *kind_);
+  return position_;
 }
 
 void Controller::end_next_frame(board::Outcome outcome) {

@@ -49,7 +49,8 @@ class Controller : public engine::Entity, public board::MatchHooks {
   void play(const board::Move& move) override;
 
   // The rules core's position of the match, step by step as the board plays it.
-  const board::Position& position() const { return position_; }
+  const board::Position& position() const override { return position_; }
+  const board::Position& board_position() override;
 
   // A match set from a snapshot at a turn's start: no light, banner, button or pending
   // hand-over is left, the core takes `position`, and the computer is asked to move if it is

@@ -66,7 +66,6 @@ struct MatchKind {
   engine::TypeName controller;
   const board::Side* first;
   const board::Side* second;
-  std::span<const board::CallOrder> call_orders;  // its game's generators
   void (*set_up)(engine::World&);  // resets its globals, lays out the board and the pieces
   const TurnClock* turn_clock;     // null for a game without clocks
   // The `result` frame of each outcome, in the order of board::Outcome.

@@ -18,7 +18,6 @@
 #include "match/hint.h"
 #include "match/results.h"
 #include "match/undo.h"
-#include "numbered/movegen.h"
 #include "numbered/pieces.h"
 #include "numbered/setup.h"
 #include "numbered/sides.h"
@@ -171,7 +170,6 @@ const MatchKind kTwoPlayerNumbered{
     .controller = kGameNull,
     .first = &numbered::kBlue,
     .second = &numbered::kRed,
-    .call_orders = numbered::call_orders(),
     .set_up = set_up_two_player,
     .turn_clock = &kTwoPlayerClock,
     .result_frames = {kFirstSideWins, kSecondSideWins, kDraw},

@@ -83,7 +83,6 @@ const MatchKind kSinglePlayerNumbered{
     .controller = kGameNullBot,
     .first = &opponent::kPlayer,
     .second = &opponent::kComputer,
-    .call_orders = opponent::single_player_call_orders(),
     .set_up = set_up_single_player,
     .turn_clock = &kSinglePlayerClock,
     .result_frames = {kPlayerWins, kComputerWins, kDraw},

@@ -1,16 +1,12 @@
 #pragma once
 #include <array>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
 #include "board/scan.h"
-#include "engine/world.h"
 #include "numbered/sides.h"
 
 namespace numbered {
-
-class NumberedChip;
 
 // Every numbered board has the same 32 generators, in this order; each board names them its own
 // way.
@@ -202,25 +198,5 @@ constexpr std::array<board::CallOrder, 12> numbered_call_orders(
   }
   return orders;
 }
-
-// The two-player board's call orders: which four generators a chip runs when it is selected,
-// at the hand-over check, and after a capture.
-std::span<const board::CallOrder> call_orders();
-
-// One numbered board: its call orders and the type of its signs.
-struct NumberedBoard {
-  std::span<const board::CallOrder> call_orders;
-  engine::TypeName sign;
-};
-
-extern const NumberedBoard kTwoPlayerBoard;
-
-// Runs the two-player generator of that name (e.g. "check_upleft1_dama") for the chip on
-// (column, row).
-void run_routine(engine::World& world, std::string_view name, int column, int row,
-                 const NumberedChip& chip);
-
-// Runs the chip's four generators for the situation, in its board's order, from its square.
-void run_generators(engine::World& world, board::Situation situation, const NumberedChip& chip);
 
 }  // namespace numbered

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "board/lights.h"
 #include "board/position.h"
 #include "common/chips.h"
 #include "numbered/cues.h"
-#include "numbered/movegen.h"
 
 namespace numbered {
 
@@ -64,7 +64,8 @@ void NumberedChip::record_as_mover() {
 
 void NumberedChip::select() {
   record_as_mover();
-  run_generators(world(), board::Situation::selection, *this);
+  if (board::MatchHooks* match = board::match(world()))
+    board::show_moves(world(), rules(), *this, match->board_position());
 }
 
 void NumberedChip::arrived() {
@@ -83,13 +84,12 @@ void NumberedLight::carry_out() {
   // Sent on before its slide onto the far row ends, it passes there without stopping: crown it
   // now, as its arrival there would.
   if (mover->sliding() && mover->y_id == mover->rules().far_row) mover->crown();
-  board::move_to_light(world(), *mover, *this);
-  mover->hands_over = true;
+  play(*mover, *match);
+}
+
+void NumberedLight::on_moved(board::Chip& mover) {
+  static_cast<NumberedChip&>(mover).hands_over = true;
   write_log_line();
-  if (is_capture == 1)
-    capture(*mover, *match);
-  else
-    plain_move(*mover, *match);
 }
 
 void NumberedLight::write_log_line() {
@@ -99,60 +99,18 @@ void NumberedLight::write_log_line() {
   g.blue_history.push_back(g.log_mover + g.log_from + g.log_to);
 }
 
-void NumberedLight::capture(NumberedChip& mover, board::MatchHooks& match) {
+void NumberedLight::on_captured(const engine::Entity& victim) {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
-  w.play_sound("snd_eat");
   const engine::Entity* sign = w.get(operator_id);
-  engine::Entity* victim = w.get(captured_id);
   g.capture_sign = sign ? sign->frame : 0;
-  if (victim) {
-    g.*rules_->taken_number = victim->frame;
-    w.debug("capture: ", g.*rules_->mover_number, " takes ", g.*rules_->taken_number, " on sign ",
-            g.capture_sign);
-    const engine::Fraction amount =
-        board::capture_value(g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number);
-    g.*rules_->score += amount;
-    show_capture_score(w, *rules_, g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number,
-                       amount, g.*rules_->score, x, y);
-    if (++(g.*rules_->opponent_losses) >= common::kChipsPerSide) decide_end_by_capture(match);
-  } else {
-    // Never expected; scoring a chip that is not there would count a loss it did not suffer.
-    w.debug("capture: no chip to take on ", x_id, ",", y_id, ", nothing scored");
-  }
-  mover.set_timer(0, 1);
-  if (victim) w.destroy(*victim);
-  board::remove_lights(w, *rules_);
-  g.moves = 0;
-  run_generators(w, board::Situation::continuation, mover);
-  after_capture(mover, match);
-}
-
-void NumberedLight::after_capture(board::Chip& /*mover*/, board::MatchHooks& match) {
-  if (common::globals(world()).moves == 0)
-    match.turn_over();
-  else
-    match.show_end_turn_next_frame();
-}
-
-// The side that takes the last chip wins only on points.
-void NumberedLight::decide_end_by_capture(board::MatchHooks& match) {
-  common::Globals& g = common::globals(world());
-  using board::Outcome;
-  if (g.p1_score == g.p2_score)
-    match.end_next_frame(Outcome::draw);
-  else
-    match.end_next_frame(g.p1_score > g.p2_score ? Outcome::first_side_wins
-                                                 : Outcome::second_side_wins);
-  g.paused = 1;
-}
-
-void NumberedLight::plain_move(NumberedChip& mover, board::MatchHooks& match) {
-  world().play_sound("snd_button");
-  common::globals(world()).moves = 0;
-  mover.set_timer(0, 1);
-  board::remove_lights(world(), *rules_);
-  match.turn_over();
+  g.*rules_->taken_number = victim.frame;
+  w.debug("capture: ", g.*rules_->mover_number, " takes ", g.*rules_->taken_number, " on sign ",
+          g.capture_sign);
+  const engine::Fraction amount =
+      board::capture_value(g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number);
+  show_capture_score(w, *rules_, g.capture_sign, g.*rules_->mover_number, g.*rules_->taken_number,
+                     amount, g.*rules_->score, x, y);
 }
 
 // A capture light marks the chip it would take.
@@ -173,6 +131,8 @@ void NumberedLight::fields(engine::Fields& out) const {
   board::Light::fields(out);
   out.entity("operator_id", operator_id);
 }
+
+const NumberedBoard kTwoPlayerBoard{kOperator};
 
 void register_pieces(engine::World& world) {
   world.add_type<engine::Entity>(kOperator, "operator", kSignDepth);

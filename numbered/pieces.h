@@ -5,7 +5,6 @@
 #include "board/light.h"
 #include "board/match_hooks.h"
 #include "engine/world.h"
-#include "numbered/movegen.h"
 #include "numbered/sides.h"
 
 namespace numbered {
@@ -13,6 +12,13 @@ namespace numbered {
 inline constexpr int kSignDepth = 90;
 inline constexpr int kChipDepth = 50;
 inline constexpr int kLightDepth = 40;
+
+// One numbered board: the type of its signs.
+struct NumberedBoard {
+  engine::TypeName sign;
+};
+
+extern const NumberedBoard kTwoPlayerBoard;
 
 // `blue_chip` or `red_chip`, or their twins on another numbered board: its number is its
 // frame.
@@ -52,7 +58,7 @@ class NumberedLight : public board::Light {
     if (!board::just_given_back(*this)) carry_out();
   }
   void on_draw(engine::Canvas& canvas) override;
-  // Plays its move: the tables, the log, the slide and, for a capture, the score.
+  // Plays its move: the core's step, the log, the slide and, for a capture, the score's cue.
   void carry_out();
   // A capture scores by the sign on its landing square.
   void on_capture_found() override;
@@ -62,15 +68,12 @@ class NumberedLight : public board::Light {
 
  protected:
   const board::Side& rules() const { return *rules_; }
-  // After a capture, with the continuation's lights made: the turn ends when there are none;
-  // otherwise the side may go on, or end its turn with the button.
-  virtual void after_capture(board::Chip& mover, board::MatchHooks& match);
+  void on_moved(board::Chip& mover) override;
+  void on_captured(const engine::Entity& victim) override;
+  void after_plain_move(board::MatchHooks& match) override { match.turn_over(); }
 
  private:
   void write_log_line();
-  void capture(NumberedChip& mover, board::MatchHooks& match);
-  void plain_move(NumberedChip& mover, board::MatchHooks& match);
-  void decide_end_by_capture(board::MatchHooks& match);
 
   const board::Side* rules_;
   const NumberedBoard* board_;

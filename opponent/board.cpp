@@ -1,6 +1,7 @@
 #include "opponent/board.h"
 
 #include "common/globals.h"
+#include "numbered/movegen.h"
 #include "numbered/setup.h"
 #include "opponent/numbered_choice.h"
 #include "opponent/sides.h"
@@ -62,7 +63,7 @@ constexpr std::array<board::CallOrder, 12> kCallOrders =
 
 }  // namespace
 
-const numbered::NumberedBoard kSinglePlayerBoard{kCallOrders, kOperatorBot};
+const numbered::NumberedBoard kSinglePlayerBoard{kOperatorBot};
 
 std::span<const board::CallOrder> single_player_call_orders() { return kCallOrders; }
 

@@ -3,7 +3,7 @@
 
 #include "board/scan.h"
 #include "engine/world.h"
-#include "numbered/movegen.h"
+#include "numbered/pieces.h"
 
 namespace opponent {
 

@@ -22,9 +22,7 @@ void select_numbered(engine::Entity& chip) { static_cast<numbered::NumberedChip&
 void record_numbered(engine::Entity& chip) {
   static_cast<numbered::NumberedChip&>(chip).record_as_mover();
 }
-void select_classic(engine::Entity& chip) {
-  static_cast<classic::ClassicChip&>(chip).show_moves(board::Situation::selection);
-}
+void select_classic(engine::Entity& chip) { static_cast<classic::ClassicChip&>(chip).show_moves(); }
 
 bool numbered_expert(const common::Globals& g) { return g.difficulty == kExpertLevel; }
 bool classic_expert(const common::Globals& g) { return g.dama_level == kDamaExpertLevel; }

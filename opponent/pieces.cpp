@@ -29,10 +29,9 @@ void register_numbered(engine::World& world) {
 
 void register_classic(engine::World& world) {
   using classic::kChipDepth, classic::kLightDepth;
-  const std::span<const board::CallOrder> on = classic_single_player_call_orders();
-  add_chip_types(
-      world, world.add_type<classic::ClassicChip>(kBlackChipBot, "", kChipDepth, &kDamaPlayer, on),
-      world.add_type<ComputerDamaChip>(kWhiteChipBot, "", kChipDepth, &kDamaComputer, on));
+  add_chip_types(world,
+                 world.add_type<classic::ClassicChip>(kBlackChipBot, "", kChipDepth, &kDamaPlayer),
+                 world.add_type<ComputerDamaChip>(kWhiteChipBot, "", kChipDepth, &kDamaComputer));
   world.add_type<classic::ClassicLight>(kBlackLightBot, "", kLightDepth, &kDamaPlayer);
   world.add_type<ComputerDamaLight>(kWhiteLightBot, "", kLightDepth, &kDamaComputer);
   world.add_type<ComputerDamaLight>(kWhiteLightEatBot, "", kLightDepth, &kDamaComputer);

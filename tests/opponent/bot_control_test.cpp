@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
-#include "board/scan.h"
 #include "numbered/setup.h"
 #include "opponent/board.h"
 #include "tests/opponent/fixture.h"
@@ -189,9 +188,7 @@ TEST_F(Computer, ItsCrownedContinuationUpLeftCountsItsOneCapture) {
   numbered::NumberedChip& crowned = computer({5, 4}, 8, true);
   player({3, 6}, 2);
   g().moves = 0;
-  const board::Generator* up_left = opponent::single_player_generator("check_eat_upleft_dama1_bot");
-  ASSERT_NE(up_left, nullptr);
-  board::scan(*world, *up_left, 5, 4, crowned.id());
+  show_further_captures(crowned, true);
   EXPECT_EQ(g().moves, 1);
   ASSERT_EQ(world->count(opponent::kRedLightEatBot), 1);
   EXPECT_NE(light_at(opponent::kRedLightEatBot, {2, 7}), nullptr);

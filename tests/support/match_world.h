@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/world.h"
+#include "board/lights.h"
+#include "board/match_hooks.h"
 #include "common/globals.h"
 #include "common/note.h"
 #include "common/table_button.h"
@@ -33,6 +35,17 @@ class GameWorld : public ::testing::Test {
 
   void run(int frames) {
     for (int i = 0; i < frames; ++i) world->step();
+  }
+
+  // The lights of `chip` as if it had just captured, as a man or as a crowned chip: the further
+  // captures the rules core offers it.
+  void show_further_captures(const board::Chip& chip, bool as_crowned) {
+    board::Position p = board::match(*world)->board_position();
+    p.series_chip =
+        static_cast<std::uint8_t>(p.chip_on[board::square_at(chip.x_id, chip.y_id)] - 1);
+    p.series_as_crowned = as_crowned;
+    p.to_move = static_cast<std::uint8_t>(chip.side());
+    board::show_further_captures(*world, chip.rules(), chip, p);
   }
 
   common::Globals& g() { return common::globals(*world); }

@@ -1,12 +1,10 @@
-#include "numbered/movegen.h"
-
+// The lights of a chip, made from the rules core's moves.
 #include <algorithm>
 
 #include "tests/numbered/fixture.h"
 
 namespace {
 
-using board::Situation;
 using numbered::kBlue;
 using numbered::kRed;
 using numbered_test::At;
@@ -146,7 +144,7 @@ TEST_F(MoveGeneration, SelectionShowsEveryLegalDestinationAndNothingElse) {
     const board::Side& side = p.red_moves ? kRed : kBlue;
     numbered::NumberedChip& chip = set_up(p);
     g().touch_move = 0;
-    numbered::run_generators(*world, Situation::selection, chip);
+    chip.select();
 
     std::vector<Expected> expected = p.lights;
     std::sort(expected.begin(), expected.end());
@@ -176,7 +174,7 @@ TEST_F(MoveGeneration, ACaptureLightNamesItsChipItsSignAndShowsTheCapturePicture
     auto& mover = place(*side, j.from, 4);
     auto& victim = place(*j.other, j.over, 8);
     const At to = j.to;
-    numbered::run_generators(*world, Situation::selection, mover);
+    mover.select();
     numbered::NumberedLight* capture = light_at(side->light_type, to);
     ASSERT_NE(capture, nullptr);
     EXPECT_EQ(capture->is_capture, 1);
@@ -216,7 +214,7 @@ TEST_F(MoveGeneration, ContinuationOffersCapturesOnlyAndCountsThem) {
     for (At at : c.opposing) place(kRed, at, 2);
     auto& chip = place(kBlue, {4, 5}, 6, c.crowned);
     g().moves = 0;
-    numbered::run_generators(*world, Situation::continuation, chip);
+    show_further_captures(chip, c.crowned);
     std::vector<Expected> expected = c.lights;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown(kBlue), expected);
@@ -230,41 +228,14 @@ TEST_F(MoveGeneration, OnlyAMansFullScanCountsItsCaptures) {
   place(kRed, {5, 4}, 2);
   auto& man = place(kBlue, {4, 3}, 6);
   g().moves = 0;
-  numbered::run_generators(*world, Situation::selection, man);
+  man.select();
   EXPECT_EQ(g().moves, 1);
   world->destroy_all(numbered::kBlueLight);
   man.is_dama = 1;
   g().moves = 0;
-  numbered::run_generators(*world, Situation::selection, man);
+  man.select();
   EXPECT_EQ(g().moves, 0);
   EXPECT_EQ(world->count(numbered::kBlueLight), 10);  // 7 plain, 3 captures beyond (5,4)
-}
-
-TEST_F(MoveGeneration, NamedRoutinesScanTheirOwnDiagonalOnly) {
-  struct Case {
-    const char* routine;
-    bool red;
-    std::vector<Expected> lights;
-  };
-  // A chip on (4,5) with opposing chips on all four neighbours and empty squares behind.
-  const Case cases[] = {
-      {"check_upright", false, {{{6, 7}, {5, 6}}}},
-      {"check_downleft", false, {{{2, 3}, {3, 4}}}},
-      {"check_eat_downleft", false, {{{2, 3}, {3, 4}}}},
-      {"check_downleft1", true, {{{2, 3}, {3, 4}}}},
-      {"check_upleft1_dama", true, {{{1, 8}, {3, 6}}, {{2, 7}, {3, 6}}}},
-      {"check_eat_downright_dama", false, {{{6, 3}, {5, 4}}, {{7, 2}, {5, 4}}, {{8, 1}, {5, 4}}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.routine);
-    clear_chips();
-    const board::Side& side = c.red ? kRed : kBlue;
-    for (At at : {At{3, 4}, At{5, 4}, At{3, 6}, At{5, 6}}) place(c.red ? kBlue : kRed, at, 3);
-    auto& chip = place(side, {4, 5}, 5);
-    numbered::run_routine(*world, c.routine, 4, 5, chip);
-    EXPECT_EQ(shown(side), c.lights);
-    world->destroy_all(side.light_type);
-  }
 }
 
 }  // namespace
