@@ -5,34 +5,55 @@
 #include "board/board.h"
 #include "board/chip.h"
 #include "board/light.h"
+#include "board/match_hooks.h"
 #include "common/globals.h"
-#include "opponent/seen_position.h"
 
 namespace opponent {
 namespace {
 
 constexpr int kThinkingFramesPerDot = 12;
 
-int sign_under(const engine::World& world, const OpponentKind& kind, double x, double y) {
-  if (!kind.signs) return 0;
-  const engine::Entity* sign = world.find_at(*kind.signs, x, y);
-  return sign ? sign->frame : 0;
+// A destination as the built-in computers weigh it.
+Move seen(const board::Position& p, const board::Move& m) {
+  return {board::column_of(m.to), board::row_of(m.to), m.is_capture(), p.sign[m.to]};
 }
 
-Position position_of(const engine::World& world, const OpponentKind& kind,
-                     const std::vector<engine::Entity*>& chips) {
-  Position position;
-  const common::Globals& g = common::globals(world);
-  position.grid = g.grid;
-  for (int row = 1; row <= board::kRows; ++row)
-    for (int column = 1; column <= board::kColumns; ++column)
-      if (const engine::Entity* square = world.get(g.tile[row][column]))
-        position.signs[row][column] = sign_under(world, kind, square->x, square->y);
-  for (const engine::Entity* e : chips) {
-    const auto& chip = static_cast<const board::Chip&>(*e);
-    position.chips.push_back({chip.x_id, chip.y_id, chip.crowned()});
+// The computer's chips at its turn's start, in placement order: each one's square and its
+// destinations in the order its lights are made.
+struct ComputerChips {
+  std::vector<board::SquareIndex> squares;
+  std::vector<ChipMoves> moves;
+};
+
+ComputerChips computer_chips(const board::Position& p, int side) {
+  ComputerChips found;
+  board::MoveList list;
+  for (int i = 0; i < p.chip_count; ++i) {
+    const board::ChipState& chip = p.chips[static_cast<size_t>(i)];
+    if (chip.side != side || chip.square == board::kNoSquare) continue;
+    board::chip_moves(p, i, list);
+    found.squares.push_back(chip.square);
+    ChipMoves& moves = found.moves.emplace_back();
+    for (const board::Move& m : list) moves.push_back(seen(p, m));
   }
-  return position;
+  return found;
+}
+
+// The position with its chips placed afresh row by row from row 1, each row from left to
+// right: the order the search has always been given them in, which orders its moves.
+board::Position in_row_order(const board::Position& p) {
+  board::Position ordered = p;
+  ordered.chip_count = 0;
+  ordered.chips = {};
+  ordered.code = {};
+  ordered.chip_on = {};
+  ordered.series_chip = board::kNoChip;
+  ordered.series_as_crowned = false;
+  for (board::SquareIndex s = 0; s < 64; ++s)
+    if (const board::ChipState* chip = board::chip_at(p, s))
+      board::add_chip(ordered, chip->side, board::column_of(s), board::row_of(s), chip->number,
+                      chip->crowned);
+  return ordered;
 }
 
 // The chosen chip's light on a square, of either kind.
@@ -63,7 +84,10 @@ bool BotControl::looks_ahead() const {
 void BotControl::start_thinking() {
   if (!looks_ahead() || thinker_.started()) return;
   engine::World& w = world();
-  thinking_on_ = seen_position(w, kind_->game, *kind_->player, *kind_->side, kind_->signs);
+  board::MatchHooks* match = board::match(w);
+  if (!match) return;
+  thinking_on_ = in_row_order(match->board_position());
+  thinking_on_.to_move = static_cast<std::uint8_t>(kind_->side->code);
   seed_ = static_cast<std::uint64_t>(w.random().range(0, std::numeric_limits<int>::max()));
   paused_while_thinking_ = false;
   thinker_.start(thinking_on_, seed_, expert_limits());
@@ -101,13 +125,18 @@ void BotControl::first_choice() {
   w.random().reseed_from_clock();
   g.capturing = 1;
   if (looks_ahead()) return first_planned_choice(chips);
-  const std::optional<TurnMove> choice =
-      kind_->turn_choice(position_of(w, *kind_, chips), g, w.random());
+  board::MatchHooks* match = board::match(w);
+  if (!match) return;
+  const ComputerChips computer = computer_chips(match->board_position(), kind_->side->code);
+  const std::optional<Choice> choice = kind_->turn_choice(computer.moves, g, w.random());
   w.play_sound("snd_button");
   if (!choice) return;
-  kind_->select(*chips[choice->chip]);
-  g.capturing = choice->move.capture ? 1 : 0;
-  if (engine::Entity* light = light_on(w, *kind_, choice->move.column, choice->move.row))
+  engine::Entity* chip = chip_on(chips, computer.squares[choice->chip]);
+  if (!chip) return;
+  kind_->select(*chip);
+  const Move& move = computer.moves[choice->chip][choice->move];
+  g.capturing = move.capture ? 1 : 0;
+  if (engine::Entity* light = light_on(w, *kind_, move.column, move.row))
     light->set_timer(0, kind_->show_frames);
 }
 
@@ -140,13 +169,14 @@ engine::Entity* BotControl::next_planned(const std::vector<engine::Entity*>& lig
   return nullptr;
 }
 
-// Among the capture lights its capture made from the landing square, as they stand: a chip
-// crowned on arrival since then does not look again.
+// Among the further captures the core offers its capturing chip, as its lights show them: a
+// chip crowned on arrival since its capture does not look again.
 void BotControl::continuation_choice() {
   engine::World& w = world();
   common::Globals& g = common::globals(w);
   const std::vector<engine::Entity*> captures = w.list(kind_->side->capture_light_type);
-  if (captures.empty()) return;
+  const board::MatchHooks* match = board::match(w);
+  if (captures.empty() || !match) return;
   if (engine::Entity* chip = w.get(g.bot_capturing_chip);
       chip && chip->type() == w.type_id(kind_->side->chip_type) && kind_->record_mover)
     kind_->record_mover(*chip);
@@ -156,15 +186,15 @@ void BotControl::continuation_choice() {
     w.play_sound("snd_button");
     return light->set_timer(0, kind_->show_frames);
   }
+  const board::Position& p = match->position();
   ChipMoves moves;
-  for (const engine::Entity* e : captures) {
-    const auto& light = static_cast<const board::Light&>(*e);
-    moves.push_back({light.x_id, light.y_id, true, sign_under(w, *kind_, light.x, light.y)});
-  }
+  for (const board::Move& m : board::moves(p))
+    if (m.is_capture()) moves.push_back(seen(p, m));
   const std::optional<std::size_t> chosen = kind_->continuation(moves);
   if (!chosen) return;
   w.play_sound("snd_button");
-  captures[*chosen]->set_timer(0, kind_->show_frames);
+  if (engine::Entity* light = light_on(w, *kind_, moves[*chosen].column, moves[*chosen].row))
+    light->set_timer(0, kind_->show_frames);
 }
 
 void BotControl::on_draw(engine::Canvas& canvas) {

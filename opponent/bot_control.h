@@ -3,13 +3,13 @@
 #include <optional>
 #include <span>
 
+#include "board/position.h"
 #include "board/side.h"
 #include "common/globals.h"
 #include "engine/random.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 #include "opponent/greedy.h"
-#include "opponent/position.h"
 #include "opponent/thinker.h"
 
 namespace opponent {
@@ -31,7 +31,9 @@ struct OpponentKind {
   std::optional<engine::TypeName> signs;  // none in a game without signs
   int first_choice_delay;                 // from the end of the computer's banner
   int show_frames;                        // the chosen move's lights stand this long
-  std::optional<TurnMove> (*turn_choice)(const Position&, const common::Globals&, engine::Random&);
+  // The turn's first move among the computer's chips' destinations, in their placement order.
+  std::optional<Choice> (*turn_choice)(std::span<const ChipMoves> chips, const common::Globals&,
+                                       engine::Random&);
   std::optional<std::size_t> (*continuation)(std::span<const Move> moves);
   // Shows the chosen chip's lights; before a further capture, makes it the mover where the game
   // records one.

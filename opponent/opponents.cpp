@@ -8,14 +8,14 @@
 namespace opponent {
 namespace {
 
-std::optional<TurnMove> numbered_turn(const Position& position, const common::Globals& g,
-                                      engine::Random& random) {
-  return turn_choice(position, g.difficulty, random);
+std::optional<Choice> numbered_turn(std::span<const ChipMoves> chips, const common::Globals& g,
+                                    engine::Random& random) {
+  return choose_turn_move(chips, g.difficulty, random);
 }
 
-std::optional<TurnMove> classic_turn(const Position& position, const common::Globals& /*g*/,
-                                     engine::Random& random) {
-  return classic_turn_choice(position, random);
+std::optional<Choice> classic_turn(std::span<const ChipMoves> chips, const common::Globals& /*g*/,
+                                   engine::Random& random) {
+  return classic_choice(chips, random);
 }
 
 void select_numbered(engine::Entity& chip) { static_cast<numbered::NumberedChip&>(chip).select(); }
