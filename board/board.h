@@ -23,7 +23,8 @@ inline constexpr int kColumns = 8;
 
 inline constexpr int kSquareDepth = 100;
 inline constexpr int kMarkerDepth = 40;
-inline constexpr int kLastMoveDepth = 80;  // over the squares and signs, under the chips
+inline constexpr int kSquareNumberDepth = 85;  // over the squares and signs
+inline constexpr int kLastMoveDepth = 80;      // over the squares and signs, under the chips
 inline constexpr int kParticleDepth = -5;
 
 inline bool on_board(int column, int row) {

@@ -1,6 +1,7 @@
 #include "board/register.h"
 
 #include "board/board.h"
+#include "board/square_numbers.h"
 
 namespace board {
 
@@ -8,6 +9,7 @@ void register_types(engine::World& world) {
   world.add_type<Square>(kGrid, "grid", kSquareDepth);
   world.add_type<engine::Entity>(kActiveChip, "active_chip", kMarkerDepth);
   world.add_type<engine::Entity>(kLastMove, "last_move", kLastMoveDepth);
+  world.add_type<SquareNumbers>(kSquareNumbers, "", kSquareNumberDepth);
 }
 
 }  // namespace board

@@ -8,7 +8,7 @@ namespace common {
 
 inline constexpr std::string_view kBold = "fonts/bold.ttf", kRegular = "fonts/regular.ttf";
 
-inline constexpr std::array<engine::FontFace, 10> kFonts{{
+inline constexpr std::array<engine::FontFace, 11> kFonts{{
     {engine::Font::font0, "font0", 28, kBold},     // match clock, scores, turn clock, counts
     {engine::Font::font1, "font1", 26, kBold},     // match options
     {engine::Font::font2, "font2", 16, kRegular},  // move log
@@ -19,6 +19,7 @@ inline constexpr std::array<engine::FontFace, 10> kFonts{{
     {engine::Font::font0_22, "font0_22", 22, kBold},
     {engine::Font::font0_17, "font0_17", 17, kBold},
     {engine::Font::font0_13, "font0_13", 13, kBold},
+    {engine::Font::font2_13, "font2_13", 13, kRegular},  // the whole move list
 }};
 
 // A font is looked up by its place in the table.

@@ -9,12 +9,22 @@ namespace {
 
 // The window's names of the keys the game maps; letters and digits are known as well.
 constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
-    {"Escape", Key::escape},  {"AC Back", Key::escape},
-    {"Return", Key::enter},   {"Keypad Enter", Key::enter},
-    {"Left", Key::left},      {"Right", Key::right},
-    {"Up", Key::up},          {"Down", Key::down},
-    {"Tab", Key::tab},        {"Space", Key::space},
-    {"PageUp", Key::page_up}, {"PageDown", Key::page_down},
+    {"Escape", Key::escape},
+    {"AC Back", Key::escape},
+    {"Return", Key::enter},
+    {"Keypad Enter", Key::enter},
+    {"Left", Key::left},
+    {"Right", Key::right},
+    {"Up", Key::up},
+    {"Down", Key::down},
+    {"Tab", Key::tab},
+    {"Space", Key::space},
+    {"PageUp", Key::page_up},
+    {"PageDown", Key::page_down},
+    {"Home", Key::home},
+    {"End", Key::end},
+    {"WheelUp", Key::wheel_up},
+    {"WheelDown", Key::wheel_down},
 };
 
 // Letters that mean something with exactly these modifiers held.

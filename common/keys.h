@@ -11,6 +11,7 @@ namespace common {
 
 // The keys the game understands; any other known key means nothing yet. Undo, redo and hint are
 // the letters read with their modifiers: Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y; H.
+// The mouse wheel's turns come as keys too: they stand for the buttons that scroll.
 enum class Key {
   escape,
   enter,
@@ -25,6 +26,10 @@ enum class Key {
   undo,
   redo,
   hint,
+  home,
+  end,
+  wheel_up,
+  wheel_down,
   other
 };
 

@@ -7,7 +7,19 @@ namespace engine {
 
 // The numbered fonts of the game (there is no font 4), then smaller sizes of the match font for
 // figures too long for their place.
-enum class Font { font0, font1, font2, font3, font5, font6, font7, font0_22, font0_17, font0_13 };
+enum class Font {
+  font0,
+  font1,
+  font2,
+  font3,
+  font5,
+  font6,
+  font7,
+  font0_22,
+  font0_17,
+  font0_13,
+  font2_13
+};
 
 // How a font is drawn: its name, its size in logical pixels and the embedded file it comes from.
 struct FontFace {

@@ -4,6 +4,7 @@
 #include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/hint.h"
+#include "match/move_list.h"
 #include "match/results.h"
 #include "match/single_player.h"
 #include "match/undo.h"
@@ -59,6 +60,8 @@ constexpr common::KeyBinding kBindings[] = {
     {Key::undo, match::kUndo},
     {Key::redo, match::kRedo},
     {Key::hint, match::kHint},
+    {Key::wheel_up, match::kMoveListUp},
+    {Key::wheel_down, match::kMoveListDown},
 };
 
 }  // namespace

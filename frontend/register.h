@@ -29,7 +29,8 @@ inline constexpr const char* kArtAhead[] = {"bg_home",
                                             "spr_blue_light_eat",
                                             "spr_red_light_eat",
                                             "fx_flare",
-                                            "fx_snowflake"};
+                                            "fx_snowflake",
+                                            "move_list"};
 
 // Registers the front end's entity types with the world.
 void register_types(engine::World& world);

@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "board/square_numbers.h"
 #include "classic/colours.h"
 #include "common/layout.h"
 #include "frontend/names.h"
@@ -7,6 +8,7 @@
 #include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/hint.h"
+#include "match/move_list.h"
 #include "match/numbered_match.h"
 #include "match/single_player.h"
 #include "match/undo.h"
@@ -38,6 +40,14 @@ engine::ScreenDef theme_screen(const char* name, const char* backdrop,
 // The way back stands top left; where the screen it leads to has its own way back there, top
 // right, where the panels over the menu and the settings have theirs.
 constexpr double kSecondBackX = 752, kSecondBackY = 32;
+
+// The matches' tools: in a numbered match on the line of the log's heading, in a classic one in
+// the bottom player's sidebar.
+constexpr double kNumberedToolsY = 72, kNumberedMoveListX = 640;
+struct Place {
+  double x, y;
+};
+constexpr Place kClassicMoveList{84, 372};
 
 // Every screen: its two backdrop layers and its entities in creation order. No button stands
 // where the button that leads to its screen stood, so that a double click goes one screen on.
@@ -116,7 +126,9 @@ const engine::ScreenDef kScreens[] = {
       {match::kPauseMulti, 770, 28},
       {match::kUndo, 680, 72},
       {match::kRedo, 716, 72},
-      {match::kHint, 752, 72}}},
+      {match::kHint, 752, 72},
+      {board::kSquareNumbers, 0, 0},
+      {match::kMoveList, kNumberedMoveListX, kNumberedToolsY}}},
     {"rm_dama_game_chips_choice_multi",
      "bg_dama_choice_multi",
      "",
@@ -132,7 +144,9 @@ const engine::ScreenDef kScreens[] = {
       {match::kPauseMultiDama, 770, 28},
       {match::kUndo, 44, 195},
       {match::kRedo, 84, 195},
-      {match::kHint, 124, 195}}},
+      {match::kHint, 124, 195},
+      {board::kSquareNumbers, 0, 0},
+      {match::kMoveList, kClassicMoveList.x, kClassicMoveList.y}}},
     {"rm_game2",
      "",
      "",
@@ -140,7 +154,9 @@ const engine::ScreenDef kScreens[] = {
       {match::kPauseSingle, 770, 28},
       {match::kUndo, 680, 72},
       {match::kRedo, 716, 72},
-      {match::kHint, 752, 72}}},
+      {match::kHint, 752, 72},
+      {board::kSquareNumbers, 0, 0},
+      {match::kMoveList, kNumberedMoveListX, kNumberedToolsY}}},
     {"rm_dama_game_chips_choice_single",
      "bg_dama_choice_single",
      "",
@@ -156,7 +172,9 @@ const engine::ScreenDef kScreens[] = {
       {match::kPauseSingleDama, 770, 28},
       {match::kUndo, 44, 195},
       {match::kRedo, 84, 195},
-      {match::kHint, 124, 195}}},
+      {match::kHint, 124, 195},
+      {board::kSquareNumbers, 0, 0},
+      {match::kMoveList, kClassicMoveList.x, kClassicMoveList.y}}},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/lights.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "match/move_list.h"
 #include "match/position.h"
 #include "match/results.h"
 
@@ -43,6 +44,7 @@ void Controller::on_create() {
   board::set_match(w, *this);
   kind_->set_up(w);
   position_ = read_position(w, *kind_);
+  record_ = {position_, {}};
   if (kind_->turn_clock) set_timer(kTick, 1);
   common::globals(w).paused = 0;
   turn_opened();
@@ -82,9 +84,10 @@ void Controller::play(const board::Move& move) {
   ++steps_;
   history_.step_played();
   if (!board::offers(position_, move) || !board_shows(world(), *kind_, position_))
-    position_ = read_position(world(), *kind_);
+    read_board_afresh();
   if (board::offers(position_, move)) {
     board::apply(position_, move);
+    record_.steps.push_back(move);
     return;
   }
   world().debug("the rules core does not offer the step played; its position is read again");
@@ -93,8 +96,13 @@ void Controller::play(const board::Move& move) {
 
 const board::Position& Controller::board_position() {
   if (position_.series_chip == board::kNoChip && !board_shows(world(), *kind_, position_))
-    position_ = read_position(world(), *kind_);
+    read_board_afresh();
   return position_;
+}
+
+void Controller::read_board_afresh() {
+  position_ = read_position(world(), *kind_);
+  record_ = {position_, {}};
 }
 
 void Controller::end_next_frame(board::Outcome outcome) {
@@ -124,6 +132,7 @@ void Controller::end_match(board::Outcome outcome) {
   engine::World& w = world();
   common::globals(w).paused = 1;
   for (engine::TypeName type : kind_->frozen_at_end) w.deactivate(type);
+  for (engine::TypeName type : kMoveListTypes) w.deactivate(type);
   w.create(kWhite, common::kMidX, common::kMidY);
   const Ending by_last_capture{Ending::Why::last_chip,
                                index_of(side_to_move(*kind_, common::globals(w).turn))};
@@ -143,6 +152,7 @@ void Controller::check_moves_of(const board::Side& next) {
   if (resync_ || !board_shows(w, *kind_, position_)) {
     position_ = read_position(w, *kind_);
     position_.to_move = static_cast<std::uint8_t>(next.code);
+    record_ = {position_, {}};
     resync_ = false;
   }
   common::Globals& g = common::globals(w);
@@ -244,7 +254,7 @@ opponent::BotControl* Controller::thinking_computer(const board::Side& next) {
   return static_cast<opponent::BotControl*>(world().first(computer->type));
 }
 
-void Controller::restart_from(const board::Position& position) {
+void Controller::restart_from(const board::Position& position, const board::Record& record) {
   for (int t : {kHandOverTimer, kEndTurnButtonTimer, kFirstBannerTimer, kSecondBannerTimer,
                 kBannerEndTimer, kFirstSideWinsTimer, kSecondSideWinsTimer, kDrawTimer})
     set_timer(t, 0);
@@ -253,6 +263,8 @@ void Controller::restart_from(const board::Position& position) {
   resync_ = false;
   remove_moves_and_banners();
   position_ = position;
+  const bool leads_here = board::position_after(record, record.steps.size()) == position;
+  record_ = leads_here ? record : board::Record{position, {}};
   if (const opponent::OpponentKind* computer = kind_->opponent)
     if (auto* bot = static_cast<opponent::BotControl*>(world().first(computer->type))) {
       bot->set_timer(opponent::kFirstChoiceTimer, 0);

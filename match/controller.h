@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "board/match_hooks.h"
+#include "board/notation.h"
 #include "engine/types.h"
 #include "engine/world.h"
 #include "match/kind.h"
@@ -51,11 +52,14 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // The rules core's position of the match, step by step as the board plays it.
   const board::Position& position() const override { return position_; }
   const board::Position& board_position() override;
+  // The match as played up to `position()`: from its set-up, or from where the board was last
+  // read afresh.
+  const board::Record& record() const { return record_; }
 
   // A match set from a snapshot at a turn's start: no light, banner, button or pending
   // hand-over is left, the core takes `position`, and the computer is asked to move if it is
-  // its turn.
-  void restart_from(const board::Position& position);
+  // its turn. The record goes on from `record` where it leads to `position`, else afresh.
+  void restart_from(const board::Position& position, const board::Record& record);
 
   // Scores and capture counts set from outside the match (a script's `set`): the core takes
   // them, so that the next capture scores and counts on from them.
@@ -107,8 +111,12 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // A player may choose a chip: a turn's start for undo, unless it was recorded already.
   void turn_opened();
 
+  // The core's position is read off the board again: the record starts from there.
+  void read_board_afresh();
+
   const MatchKind* kind_;
   board::Position position_;
+  board::Record record_;
   bool resync_ = false;                         // the board played a step the core did not offer
   const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
   std::optional<Ending> ending_;                // none: the pieces ended it by the last capture

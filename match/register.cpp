@@ -3,6 +3,7 @@
 #include "match/classic_match.h"
 #include "match/dialogs.h"
 #include "match/hint.h"
+#include "match/move_list.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
 #include "match/single_player.h"
@@ -18,6 +19,7 @@ void register_types(engine::World& world) {
   register_all_dialogs(world);
   register_undo(world);
   register_hint(world);
+  register_move_list(world);
 }
 
 }  // namespace match

@@ -62,7 +62,7 @@ std::optional<Snapshot> take_snapshot(const engine::World& world) {
   const Controller* controller = controller_of(world);
   if (!controller) return std::nullopt;
   const common::Globals& g = common::globals(world);
-  Snapshot s{controller->position(), g.minute, g.second, 0, g.blue_history};
+  Snapshot s{controller->position(), g.minute, g.second, 0, g.blue_history, controller->record()};
   if (const TurnClock* clock = controller->kind().turn_clock) s.turn_seconds = g.*clock->seconds;
   return s;
 }
@@ -96,7 +96,7 @@ bool restore_snapshot(engine::World& world, const Snapshot& s) {
   if (kind.turn_clock) g.*kind.turn_clock->seconds = s.turn_seconds;
   g.blue_history = s.log;
   g.no_of_moves = static_cast<int>(s.log.size());
-  controller->restart_from(s.position);
+  controller->restart_from(s.position, s.record);
   return true;
 }
 

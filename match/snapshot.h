@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/notation.h"
 #include "board/position.h"
 #include "engine/world.h"
 
@@ -15,6 +16,7 @@ struct Snapshot {
   int minute = 0, second = 0;  // the match clock, where the game has one
   int turn_seconds = 0;        // the turn clock of the side to move, where there is one
   std::vector<std::string> log;
+  board::Record record;  // the match as played up to `position`
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 

@@ -265,6 +265,12 @@ WindowInput Window::poll() {
         else
           input.keys.push_back(key_name(e.key.keysym));
         continue;
+      case SDL_MOUSEWHEEL: {
+        const bool flipped = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+        if (e.wheel.y != 0)
+          input.keys.push_back((e.wheel.y > 0) != flipped ? "WheelUp" : "WheelDown");
+        continue;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.

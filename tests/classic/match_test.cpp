@@ -88,8 +88,10 @@ TEST_F(ClassicMatch, SetUpPlacesTwelveMenASideWithPlayerOneToMove) {
   EXPECT_EQ(chip_on({7, 8})->side(), 2);
   EXPECT_EQ(text_at(76, 268), "0");
   EXPECT_EQ(text_at(700, 268), "0");
+  // Beside the board; on it stand the squares' numbers.
+  constexpr float kBoardLeft = 186, kBoardRight = 586;
   for (const engine::DrawCommand& c : world->canvas().commands())
-    if (c.kind == engine::DrawCommand::Kind::text) {
+    if (c.kind == engine::DrawCommand::Kind::text && (c.x < kBoardLeft || c.x > kBoardRight)) {
       EXPECT_EQ(c.font, engine::Font::font0);
       EXPECT_EQ(c.align, engine::Align::left);
       EXPECT_EQ(c.color, 0xFFFFFFu);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/annotated_script.h"
 
 namespace {
@@ -57,8 +59,10 @@ TEST_F(ClassicScenario, TheMenuLeadsThroughTheColourChoiceToAMatchAndItsResult) 
   const json* result = find_entity(run.dump("surrendered"), "result");
   ASSERT_NE(result, nullptr);
   EXPECT_EQ((*result)["frame"], 1);  // player 1 was to move and gave up
-  // No score line: only the reason.
-  const json& texts = run.dump("surrendered")["texts"];
+  // No score line: only the reason, over the board's square numbers.
+  std::vector<json> texts;
+  for (const json& t : run.dump("surrendered")["texts"])
+    if (t["font"] != "font0_13") texts.push_back(t);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]["text"], "Player 1 surrendered");
 }

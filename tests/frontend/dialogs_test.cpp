@@ -9,7 +9,8 @@ namespace {
 
 const char* const kFrozen[] = {"blue_chip",    "red_chip",     "pause_multi", "game_null",
                                "player_turn2", "player_turn1", "active_chip", "blue_light",
-                               "red_light",    "undo",         "redo",        "hint"};
+                               "red_light",    "undo",         "redo",        "hint",
+                               "move_list"};
 
 bool frozen(std::string_view type) {
   return std::find(std::begin(kFrozen), std::end(kFrozen), type) != std::end(kFrozen);

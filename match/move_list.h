@@ -1,0 +1,56 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "board/notation.h"
+#include "engine/entity.h"
+#include "engine/type_name.h"
+#include "engine/world.h"
+
+namespace match {
+
+inline constexpr engine::TypeName kMoveList{"move_list"};
+inline constexpr engine::TypeName kMoveListPanel{"move_list_panel"};
+inline constexpr engine::TypeName kMoveListUp{"move_list_up"};
+inline constexpr engine::TypeName kMoveListDown{"move_list_down"};
+
+// What a pause and the end of a match freeze in every kind of match besides its own pieces.
+inline constexpr engine::TypeName kMoveListTypes[] = {kMoveList, kMoveListPanel, kMoveListUp,
+                                                      kMoveListDown};
+
+// The whole move list, one line a turn in the notation, the latest shown unless the player has
+// scrolled back. The lines come from the match on screen; a review marks the move it shows.
+class MoveListPanel : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override;
+  void fields(engine::Fields& out) const override;
+
+  // Moves the lines shown by `lines`, up for a negative count; scrolling to the end follows the
+  // latest line again.
+  void scroll(int lines);
+  // Marks line `index` (from 0; -1 for none) and scrolls it into sight.
+  void mark(int index);
+
+  const std::vector<std::string>& lines();
+  int first_shown() const { return first_; }
+  int marked() const { return marked_; }
+  int lines_shown() const;
+
+ private:
+  int last_first();
+
+  board::Record shown_;  // the record `lines_` were written from
+  std::vector<std::string> lines_;
+  int first_ = 0;
+  bool follows_latest_ = true;
+  int marked_ = -1;
+};
+
+// Opens the panel on the match on screen, in its game's place, with its scroll buttons.
+MoveListPanel& open_move_list(engine::World& world);
+void close_move_list(engine::World& world);
+
+void register_move_list(engine::World& world);
+
+}  // namespace match
