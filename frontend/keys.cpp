@@ -6,6 +6,7 @@
 #include "match/hint.h"
 #include "match/move_list.h"
 #include "match/results.h"
+#include "match/review.h"
 #include "match/single_player.h"
 #include "match/undo.h"
 
@@ -17,6 +18,7 @@ namespace {
 // pauses a match, asks to quit on the main menu); Enter goes ahead (Done applies the theme); the
 // arrows step the turn time; the match's undo, redo and hint have their keys.
 constexpr common::KeyBinding kBindings[] = {
+    {Key::escape, match::kReviewBack},
     {Key::escape, kCreditsDestroy},
     {Key::escape, match::kNoMulti},
     {Key::escape, match::kNoMultiDama},
@@ -60,6 +62,10 @@ constexpr common::KeyBinding kBindings[] = {
     {Key::undo, match::kUndo},
     {Key::redo, match::kRedo},
     {Key::hint, match::kHint},
+    {Key::left, match::kReviewPrevious},
+    {Key::right, match::kReviewNext},
+    {Key::home, match::kReviewFirst},
+    {Key::end, match::kReviewLast},
     {Key::wheel_up, match::kMoveListUp},
     {Key::wheel_down, match::kMoveListDown},
 };

@@ -69,7 +69,7 @@ const std::vector<std::string>& MoveListPanel::lines() {
 
 int MoveListPanel::lines_shown() const {
   const engine::Picture& p = world().pictures()[picture];
-  return static_cast<int>((static_cast<float>(p.height) - 2 * kMargin) / kLineHeight);
+  return static_cast<int>((static_cast<float>(p.height - footer_) - 2 * kMargin) / kLineHeight);
 }
 
 int MoveListPanel::last_first() {
@@ -110,15 +110,18 @@ void MoveListPanel::fields(engine::Fields& out) const {
   out.number("marked", marked_);
 }
 
-MoveListPanel& open_move_list(engine::World& world) {
+double MoveListPanel::bottom() const { return y + world().pictures()[picture].height / 2.0; }
+
+MoveListPanel& open_move_list(engine::World& world, double footer) {
   close_move_list(world);
   const PanelPlace& place = place_of(world);
   auto& panel = world.create_as<MoveListPanel>(kMoveListPanel, place.x, place.y);
   panel.picture = world.picture(place.picture);
+  panel.footer_ = footer;
   const engine::Picture& p = world.pictures()[panel.picture];
   const double right = place.x + p.width / 2.0 - kScrollButtonInset;
   world.create(kMoveListUp, right, place.y - p.height / 2.0 + kScrollButtonInset);
-  world.create(kMoveListDown, right, place.y + p.height / 2.0 - kScrollButtonInset);
+  world.create(kMoveListDown, right, place.y + p.height / 2.0 - footer - kScrollButtonInset);
   return panel;
 }
 

@@ -35,6 +35,7 @@ class MoveListPanel : public engine::Entity {
   const std::vector<std::string>& lines();
   int first_shown() const { return first_; }
   int marked() const { return marked_; }
+  double bottom() const;
   int lines_shown() const;
 
  private:
@@ -45,10 +46,14 @@ class MoveListPanel : public engine::Entity {
   int first_ = 0;
   bool follows_latest_ = true;
   int marked_ = -1;
+  double footer_ = 0;  // kept free of lines at the bottom
+
+  friend MoveListPanel& open_move_list(engine::World& world, double footer);
 };
 
-// Opens the panel on the match on screen, in its game's place, with its scroll buttons.
-MoveListPanel& open_move_list(engine::World& world);
+// Opens the panel on the match on screen, in its game's place, with its scroll buttons above a
+// footer of `footer` pixels kept free of lines.
+MoveListPanel& open_move_list(engine::World& world, double footer = 0);
 void close_move_list(engine::World& world);
 
 void register_move_list(engine::World& world);

@@ -6,6 +6,7 @@
 #include "match/move_list.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "match/review.h"
 #include "match/single_player.h"
 #include "match/undo.h"
 
@@ -20,6 +21,7 @@ void register_types(engine::World& world) {
   register_undo(world);
   register_hint(world);
   register_move_list(world);
+  register_review(world);
 }
 
 }  // namespace match

@@ -19,6 +19,7 @@ constexpr double kResultY = 160;
 constexpr double kScoreLineY = 200;
 constexpr Point kPlayAgainAt{280, 290};
 constexpr Point kBackToMenuAt{520, 290};
+constexpr Point kReviewAt{400, 350};
 
 // The translucent white laid under every dialog and result.
 class Overlay : public engine::Entity {
@@ -142,6 +143,7 @@ void show_result_display(engine::World& world, const ResultsKind& results, int r
   }
   world.create(results.play_again, kPlayAgainAt.x, kPlayAgainAt.y);
   world.create(results.back_to_menu, kBackToMenuAt.x, kBackToMenuAt.y);
+  world.create(kReview, kReviewAt.x, kReviewAt.y);
 }
 
 void register_results(engine::World& world) {

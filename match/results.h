@@ -17,6 +17,7 @@ inline constexpr engine::TypeName kPlayAgainMulti{"playagain_multi"};
 inline constexpr engine::TypeName kBackMenuMulti{"backmenu_multi"};
 inline constexpr engine::TypeName kPlayAgainMultiDama{"playagain_multi_dama"};
 inline constexpr engine::TypeName kBackMenuMultiDama{"backmenu_multi_dama"};
+inline constexpr engine::TypeName kReview{"review"};  // every result's
 
 // Result frames of the `result` picture, shared by every match.
 inline constexpr int kFirstSideWins = 0;

@@ -1,11 +1,9 @@
 #include "match/snapshot.h"
 
-#include "board/board.h"
-#include "board/chip.h"
 #include "common/globals.h"
+#include "match/board_view.h"
 #include "match/controller.h"
 #include "match/results.h"
-#include "numbered/pieces.h"
 
 namespace match {
 namespace {
@@ -18,42 +16,6 @@ const Controller* controller_of(const engine::World& world) {
 
 bool same_kind(const board::Position& a, const board::Position& b) {
   return a.game == b.game && a.computer == b.computer;
-}
-
-// The signs stand where they were laid; they take the snapshot's codes.
-void restore_signs(engine::World& world, engine::TypeName sign, const board::Position& p) {
-  const common::Globals& g = common::globals(world);
-  for (int row = 1; row <= board::kRows; ++row)
-    for (int column : board::playable_columns(row)) {
-      const engine::Entity* square = world.get(g.tile[row][column]);
-      if (engine::Entity* s = square ? world.find_at(sign, square->x, square->y) : nullptr)
-        s->frame = p.sign[board::square_at(column, row)];
-    }
-}
-
-// The chips go without their bursts and come back in the snapshot's order, so that their
-// placement order is the core's.
-void restore_chips(engine::World& world, const MatchKind& kind, const board::Position& p) {
-  std::optional<engine::TypeName> sign;
-  for (const board::Side* side : {kind.first, kind.second})
-    for (engine::Entity* e : world.list(side->chip_type)) {
-      auto& chip = static_cast<board::Chip&>(*e);
-      if (const auto* numbered = dynamic_cast<const numbered::NumberedChip*>(&chip))
-        sign = numbered->numbered_board().sign;
-      chip.remove_quietly();
-    }
-  common::Globals& g = common::globals(world);
-  for (auto& row : g.grid) row.fill(board::kEmpty);
-  for (int i = 0; i < p.chip_count; ++i) {
-    const board::ChipState& c = p.chips[static_cast<size_t>(i)];
-    if (c.square == board::kNoSquare) continue;
-    const board::Side& side = c.side == kind.first->code ? *kind.first : *kind.second;
-    board::Chip& chip = board::place_chip(
-        world, side, board::square(world, board::column_of(c.square), board::row_of(c.square)));
-    if (p.game == board::Game::numbered) chip.frame = c.number;
-    if (c.crowned) chip.crown();
-  }
-  if (sign) restore_signs(world, *sign, p);
 }
 
 }  // namespace
@@ -75,7 +37,7 @@ bool restore_snapshot(engine::World& world, const Snapshot& s) {
       s.position.result != board::Result::running)
     return false;
   const MatchKind& kind = controller->kind();
-  restore_chips(world, kind, s.position);
+  show_position(world, kind, s.position);
   common::Globals& g = common::globals(world);
   const board::Side& to_move = s.position.to_move == kind.first->code ? *kind.first : *kind.second;
   g.turn = to_move.turn;

@@ -1,5 +1,10 @@
-// A match against the computer by clicks only, with two undos, a redo and a hint.
+// A match against the computer by clicks only, with two undos, a redo and a hint, to a result and
+// its review.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/support/annotated_script.h"
 
@@ -57,6 +62,39 @@ TEST_F(UndoScenario, TwoUndosARedoAndAHintThenAResultOutOfTheTopFive) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ((*help)["fields"]["text"], "Played with undo and a hint: not in the top five");
   EXPECT_EQ(globals("result")["score1"], 0);
+}
+
+// The chips a dump shows, frozen ones too: type, square, number and crown.
+std::vector<std::string> chips_of(const json& dump) {
+  std::vector<std::string> chips;
+  for (const json& e : dump["entities"]) {
+    const std::string type = e["type"];
+    if (type != "blue_chip_bot" && type != "red_chip_bot") continue;
+    const json& f = e["fields"];
+    bool crowned = false;  // each side names its crown field its own way
+    for (const auto& [name, value] : f.items())
+      crowned = crowned || (name.starts_with("is_dama") && value == 1);
+    chips.push_back(type + " " + f["x_id"].dump() + "," + f["y_id"].dump() + " " +
+                    e["frame"].dump() + (crowned ? " crowned" : ""));
+  }
+  std::sort(chips.begin(), chips.end());
+  return chips;
+}
+
+TEST_F(UndoScenario, TheReviewStepsToTheStartAndBackToTheEnd) {
+  ASSERT_NE(find_entity(run.dump("review at the end"), "review_null"), nullptr);
+  for (const char* card : {"result", "help_line", "review"})
+    EXPECT_EQ(find_entity(run.dump("review at the end"), card), nullptr) << card << " gave way";
+  EXPECT_EQ(chips_of(run.dump("review at the end")), chips_of(run.dump("result")));
+  EXPECT_EQ(chips_of(run.dump("review at the start")), chips_of(run.dump("match")));
+  const std::vector<std::string> after_one = chips_of(run.dump("review after one"));
+  EXPECT_NE(after_one, chips_of(run.dump("match")));
+  EXPECT_NE(after_one, chips_of(run.dump("result")));
+  EXPECT_EQ(chips_of(run.dump("review back at the end")), chips_of(run.dump("result")));
+  EXPECT_EQ((*find_entity(run.dump("review after one"), "review_null"))["fields"]["turn"], 1);
+  EXPECT_EQ(find_entity(run.dump("back at the result"), "review_null"), nullptr);
+  for (const char* card : {"result", "help_line", "review"})
+    EXPECT_NE(find_entity(run.dump("back at the result"), card), nullptr) << card;
 }
 
 }  // namespace
