@@ -4,21 +4,20 @@
 
 #include "board/board.h"
 #include "board/chip.h"
+#include "board/cursor.h"
 #include "board/light.h"
 #include "board/position.h"
 #include "common/globals.h"
 #include "match/controller.h"
 #include "match/results.h"
-#include "tutorial/runner.h"
+#include "tutorial/steps.h"
 
 namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Square {
-  int column, row;
-};
+using Square = board::Place;
 
 Json square_json(Square s) { return Json::array({s.column, s.row}); }
 Json square_json(board::SquareIndex s) {
@@ -84,43 +83,14 @@ Json match_moves(const engine::World& world, const match::Controller& controller
   return list;
 }
 
-// The square a piece stands on, by the square entities' positions.
-std::optional<Square> square_under(const engine::World& world, const engine::Entity& piece) {
-  const common::Globals& g = common::globals(world);
-  for (int row = 1; row <= board::kRows; ++row)
-    for (int column = 1; column <= board::kColumns; ++column) {
-      const engine::Entity* square = world.get(g.tile[row][column]);
-      if (square && square->x == piece.x && square->y == piece.y) return Square{column, row};
-    }
-  return std::nullopt;
-}
-
 // A lesson's lights that stand now, from the learner's square.
 Json lesson_moves(const engine::World& world) {
   Json list = Json::array();
-  const tutorial::LessonPiece* learner = nullptr;
-  std::vector<const tutorial::LessonPiece*> pieces;
-  std::vector<const tutorial::LessonLight*> lights;
-  for (const engine::Entity* e : world.all_entities()) {
-    if (!e->active()) continue;
-    if (const auto* piece = dynamic_cast<const tutorial::LessonPiece*>(e)) {
-      pieces.push_back(piece);
-      if (piece->index() == 0) learner = piece;
-    }
-    if (const auto* light = dynamic_cast<const tutorial::LessonLight*>(e)) lights.push_back(light);
-  }
-  if (!learner || learner->sliding()) return list;
-  const std::optional<Square> from = square_under(world, *learner);
-  if (!from) return list;
-  for (const tutorial::LessonLight* light : lights) {
-    Json captures = nullptr;
-    for (const tutorial::LessonPiece* piece : pieces)
-      if (piece->index() == light->def().captures)
-        if (const std::optional<Square> taken = square_under(world, *piece))
-          captures = square_json(*taken);
-    list.push_back(step_json(square_json(*from),
-                             square_json(Square{light->def().column, light->def().row}), captures));
-  }
+  const tutorial::LessonSteps lesson = tutorial::lesson_steps(world);
+  if (!lesson.learner) return list;
+  for (const tutorial::LessonStep& step : lesson.steps)
+    list.push_back(step_json(square_json(*lesson.learner), square_json(step.to),
+                             step.taken ? square_json(*step.taken) : Json(nullptr)));
   return list;
 }
 

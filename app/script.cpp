@@ -7,7 +7,7 @@
 #include "app/dump.h"
 #include "app/excerpt.h"
 #include "app/moves.h"
-#include "common/focus.h"
+#include "app/world.h"
 #include "common/keys.h"
 #include "match/controller.h"
 
@@ -129,7 +129,7 @@ ScriptRunner::Outcome ScriptRunner::pointer_event(std::string_view name, std::st
   double x = 0, y = 0;
   if (!parse_point(args, x, y))
     return fail(error, std::string(name) + " needs two numbers, X and Y");
-  common::hide_focus(world_);  // the mouse is in use
+  pointer_in_use(world_);
   return queue(error, [&] { (world_.*add)(x, y); });
 }
 

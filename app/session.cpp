@@ -11,7 +11,7 @@
 
 #include "app/record.h"
 #include "app/script.h"
-#include "common/focus.h"
+#include "app/world.h"
 #include "common/fonts.h"
 #include "common/globals.h"
 #include "common/keys.h"
@@ -27,7 +27,7 @@ namespace {
 // Hands what the player did to the world, for the next frame.
 void forward(const platform::WindowInput& input, engine::World& world) {
   using Kind = platform::PointerEvent::Kind;
-  if (!input.pointer.empty()) common::hide_focus(world);  // the mouse is in use
+  if (!input.pointer.empty()) pointer_in_use(world);
   for (const platform::PointerEvent& p : input.pointer) {
     if (p.kind == Kind::press) world.queue_press(p.x, p.y);
     if (p.kind == Kind::release) world.queue_release(p.x, p.y);

@@ -4,6 +4,7 @@
 
 #include "assets/embedded.h"
 #include "board/board.h"
+#include "board/cursor.h"
 #include "board/register.h"
 #include "classic/register.h"
 #include "common/focus.h"
@@ -13,9 +14,13 @@
 #include "frontend/kept.h"
 #include "frontend/keys.h"
 #include "frontend/register.h"
+#include "match/controller.h"
+#include "match/cursor_rules.h"
 #include "match/register.h"
+#include "match/results.h"
 #include "numbered/register.h"
 #include "opponent/pieces.h"
+#include "tutorial/cursor_rules.h"
 #include "tutorial/keys.h"
 #include "tutorial/register.h"
 
@@ -26,18 +31,31 @@ bool press_bound(engine::World& world, common::Key key) {
   return tutorial::on_key(world, key) || frontend::on_key(world, key);
 }
 
-// The arrows move the focus only where there is no board, and Left and Right keep their own
+const board::CursorRules& cursor_rules(engine::World& world) {
+  return match::current_controller(world) ? match::kMatchCursor : tutorial::kLessonCursor;
+}
+
+// On a board the arrows move the board cursor and Enter and Space press its square while it is
+// shown; elsewhere, and over a dialog, the arrows move the focus. Left and Right keep their own
 // buttons (the turn time's) where they have them; Enter and Space go to a shown focus first.
 void press_key(engine::World& world, std::string_view name) {
   const std::optional<common::KeyPress> press = common::read_key(name);
   if (!press) return;
   const bool sideways = press->key == common::Key::left || press->key == common::Key::right;
   if (sideways && press_bound(world, press->key)) return;
-  const bool arrows_move = world.count(board::kGrid) == 0;
+  const bool dialog_up = world.count(match::kWhite) > 0;
+  if (!dialog_up && board::cursor_key(world, *press, cursor_rules(world))) return;
+  board::hide_cursor(world);
+  const bool arrows_move = dialog_up || world.count(board::kGrid) == 0;
   if (!common::focus_key(world, *press, arrows_move)) press_bound(world, press->key);
 }
 
 }  // namespace
+
+void pointer_in_use(engine::World& world) {
+  common::hide_focus(world);
+  board::hide_cursor(world);
+}
 
 std::unique_ptr<engine::World> make_world() {
   const std::string_view table = assets::file("pictures.tsv");

@@ -170,13 +170,18 @@ TEST_F(FocusTest, ArrowsStillStepTheTurnTimeOnTheOptions) {
   EXPECT_EQ(focused_type(), focused);
 }
 
+// There they move the board cursor instead, and the ring gives way to it until the next Tab.
 TEST_F(FocusTest, OnABoardTheArrowsDoNotMoveIt) {
   settle("rm_game");
   key("Tab");
-  const std::string focused = focused_type();
-  ASSERT_FALSE(focused.empty());
+  const FocusState before = focus();
+  ASSERT_TRUE(before.shown);
   key("Right");
-  EXPECT_EQ(focused_type(), focused);
+  EXPECT_FALSE(focus().shown);
+  EXPECT_EQ(focus().focused, before.focused);
+  key("Tab");
+  EXPECT_TRUE(focus().shown);
+  EXPECT_EQ(focus().focused, before.focused);
 }
 
 }  // namespace
