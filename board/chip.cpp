@@ -1,6 +1,7 @@
 #include "board/chip.h"
 
 #include "board/board.h"
+#include "board/contrast.h"
 #include "board/match_hooks.h"
 #include "common/globals.h"
 #include "common/table_button.h"
@@ -57,6 +58,12 @@ engine::PictureRef resolve(const engine::World& world, PictureSource source) {
 void Chip::crown() {
   is_dama = 1;
   picture = resolve(world(), rules_->crown_picture);
+}
+
+// A numbered chip's frame is its number; a classic chip has one frame, 0.
+void Chip::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  draw_chip_marks(canvas, *this, frame, side() == kSecondSide);
 }
 
 void Chip::on_timer(int index) {

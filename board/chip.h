@@ -33,6 +33,8 @@ class Chip : public engine::Entity {
   void remove_quietly();
 
   void on_timer(int index) override;
+  // Itself, and the marks clear contrast adds.
+  void on_draw(engine::Canvas& canvas) override;
   // Goes on to the next square of its path; at its last square, `arrived`.
   void on_arrive() final;
   void on_destroy() override;

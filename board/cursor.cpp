@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/notation.h"
+#include "board/position.h"
 #include "common/focus.h"
 #include "common/globals.h"
+#include "engine/text.h"
 
 namespace board {
 namespace {
@@ -94,7 +97,7 @@ void press_square(engine::World& world, const BoardCursor& c) {
 }
 
 // Where a line of at most `line.size() - 1` characters ends: at the last space after a comma or
-// colon (not the comma inside a square's name), else at the last space, else at the width.
+// colon, between two steps, else at the last space, else at the width.
 std::size_t break_before(std::string_view line) {
   std::size_t any_space = std::string_view::npos;
   for (std::size_t i = line.size(); i-- > 1;) {
@@ -138,13 +141,35 @@ std::optional<Place> place_of(const engine::World& world, const engine::Entity& 
   return std::nullopt;
 }
 
-std::string chip_words(std::string_view chip, std::string_view square,
-                       std::span<const StepWords> steps) {
-  std::string text = std::string(chip) + " on " + std::string(square);
+std::string square_name(Place square) {
+  const int number = square_number(square_at(square.column, square.row));
+  return number ? std::to_string(number) : std::string();
+}
+
+std::string square_words(Place square) {
+  const std::string name = square_name(square);
+  return name.empty() ? name : engine::fill(engine::tr("square {square}"), "square", name);
+}
+
+std::string chip_words(const ChipWords& chip, std::span<const StepWords> steps) {
+  using engine::fill;
+  using engine::tr;
+  std::string_view pattern;
+  if (chip.number)
+    pattern = chip.crowned ? tr("{owner} crowned chip {number} on {square}")
+                           : tr("{owner} chip {number} on {square}");
+  else
+    pattern =
+        chip.crowned ? tr("{owner} crowned chip on {square}") : tr("{owner} chip on {square}");
+  std::string text =
+      fill(fill(fill(pattern, "owner", chip.owner), "number", std::to_string(chip.number)),
+           "square", square_name(chip.square));
   const char* joint = ": ";
   for (const StepWords& s : steps) {
     text += joint;
-    text += s.taken.empty() ? "to " + s.to : "captures " + s.taken + " to " + s.to;
+    text += s.taken ? fill(fill(tr("captures {taken} to {square}"), "taken", square_name(*s.taken)),
+                           "square", square_name(s.to))
+                    : fill(tr("to {square}"), "square", square_name(s.to));
     joint = ", ";
   }
   return text;

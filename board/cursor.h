@@ -50,16 +50,27 @@ void hide_cursor(engine::World& world);
 // The square a piece stands on, by the squares' positions; none while it is between squares.
 std::optional<Place> place_of(const engine::World& world, const engine::Entity& piece);
 
-// One step of a chip, for the words: a destination and, for a capture, the chip taken.
+// A dark square's number, 1 to 32, as the move list writes it; empty for a light square.
+std::string square_name(Place square);
+
+// "square 22" for a dark square, nothing for a light one: the words for a square without a chip.
+std::string square_words(Place square);
+
+// Whose chip stands on a square, and what it is, for the words.
+struct ChipWords {
+  std::string_view owner;  // "Your", "Player 1's", already in the player's language
+  int number = 0;          // 0 for a chip without one
+  bool crowned = false;
+  Place square;
+};
+// One step of a chip: a destination and, for a capture, the chip taken.
 struct StepWords {
-  std::string to;
-  std::string taken;  // empty for a plain move
+  Place to;
+  std::optional<Place> taken;
 };
 
-// "chip 7 on [4,2]: to [5,3], captures [5,3] to [6,4]", from a chip's name, its square's name
-// and its steps.
-std::string chip_words(std::string_view chip, std::string_view square,
-                       std::span<const StepWords> steps);
+// "Player 1's chip 7 on 22: to 18, captures 18 to 15", in the player's language.
+std::string chip_words(const ChipWords& chip, std::span<const StepWords> steps);
 
 // The words cut into lines of at most `line_chars` characters, breaking after a comma or a
 // colon where it can; what does not fit in `lines` lines ends in an ellipsis.

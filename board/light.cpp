@@ -1,6 +1,7 @@
 #include "board/light.h"
 
 #include "board/chip.h"
+#include "board/contrast.h"
 #include "board/lights.h"
 #include "board/match_hooks.h"
 #include "common/globals.h"
@@ -20,6 +21,11 @@ Outcome outcome_of(Result result) {
 }
 
 }  // namespace
+
+void Light::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  draw_light_marks(canvas, *this, is_capture == 1);
+}
 
 void Light::fields(engine::Fields& out) const {
   out.number("x_id", x_id);

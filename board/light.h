@@ -14,6 +14,8 @@ class Light : public engine::Entity {
  public:
   // Called once a capture light has `captured_id` set.
   virtual void on_capture_found() {}
+  // Itself, and the mark clear contrast adds to a capture.
+  void on_draw(engine::Canvas& canvas) override;
   void fields(engine::Fields& out) const override;
 
   // Plays its move for `mover`, the chip it was made for.

@@ -41,7 +41,7 @@ void ClassicChip::on_press() {
 }
 
 void ClassicChip::on_draw(engine::Canvas& canvas) {
-  draw_self(canvas);
+  board::Chip::on_draw(canvas);
   const common::Globals& g = common::globals(world());
   if (can_capture && g.capture_compulsory == 1 && g.touch_move == 0 && g.turn == rules().turn)
     canvas.sprite(world().picture("capture_due_ring"), 0, static_cast<float>(x),

@@ -153,6 +153,7 @@ const Field kFields[] = {
     {"snd", &Globals::sound_on, kFlag},
     {"music", &Globals::music_on, kFlag},
     {"remember", &Globals::remember, kFlag},
+    {"clear_contrast", &Globals::clear_contrast, kFlag},
     {"score1", &Globals::score1},
     {"score2", &Globals::score2},
     {"score3", &Globals::score3},

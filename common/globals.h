@@ -67,6 +67,7 @@ struct Globals final : engine::GlobalStore {
   int sidebar_choice = 0, sidebar_picture = 0;
   int sound_on = 0;
   int music_on = 0;
+  int clear_contrast = 0;  // the sides and lights told apart by pattern as well as colour
   Fraction score1, score2, score3, score4, score5;
   Fraction newscore;
   // Not globals of the automation: each top-five entry's level (`difficulty`, 0 for an empty

@@ -52,6 +52,7 @@ inline constexpr engine::TypeName kSettings{"settings"};
 inline constexpr engine::TypeName kThemeChanger{"theme_changer"};
 inline constexpr engine::TypeName kSnd{"snd"};
 inline constexpr engine::TypeName kMusic{"music"};
+inline constexpr engine::TypeName kClearContrast{"clear_contrast"};
 inline constexpr engine::TypeName kCredits{"credits"};
 inline constexpr engine::TypeName kLanguage{"language"};
 inline constexpr engine::TypeName kCreditsBg{"credits_bg"};

@@ -89,9 +89,10 @@ const engine::ScreenDef kScreens[] = {
     {"rm_theme_changer",
      "bg_theme_changer",
      "",
-     {{kGameChip, kMidX, 190},
-      {kGameBoard, kMidX, 260},
-      {kGameBackground, kMidX, 330},
+     {{kGameChip, kMidX, 170},
+      {kGameBoard, kMidX, 230},
+      {kGameBackground, kMidX, 290},
+      {kClearContrast, 520, 362},
       {kBackSettings, kSecondBackX, kSecondBackY}}},
     // Player 1's chip set beside player 2's.
     theme_screen("rm_game_chips", "bg_game_chips",

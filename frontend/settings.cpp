@@ -15,8 +15,8 @@ using common::Globals;
 
 constexpr const char* kBackgroundMusic = "snd_bgmusic";
 
-// A switch: the global it flips (1 on, 0 off), what turning it on or off does to the sound,
-// and whether turning it off is silent.
+// A switch: the global it flips (1 on, 0 off), what turning it on or off does at once (the
+// sound; null for nothing), and whether turning it off is silent.
 struct Switch {
   engine::TypeName type;
   int Globals::*flag;
@@ -38,6 +38,8 @@ void set_music(engine::World& world, bool on) {
 constexpr Switch kSwitches[] = {
     {kSnd, &Globals::sound_on, set_sound, true},
     {kMusic, &Globals::music_on, set_music, false},
+    // On the theme changer; what it changes is read as each frame is drawn.
+    {kClearContrast, &Globals::clear_contrast, nullptr, false},
 };
 
 // Frame 0 shows on, frame 1 off.
@@ -54,7 +56,7 @@ class SwitchButton : public common::Button {
     value = value == 1 ? 0 : 1;
     frame = frame_for(value);
     const bool on = value == 1;
-    row_->apply(world(), on);
+    if (row_->apply) row_->apply(world(), on);
     // After the volume, so that turning sound on is heard.
     if (on || !row_->silent_off) world().play_sound("snd_button");
   }

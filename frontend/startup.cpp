@@ -29,7 +29,7 @@ constexpr Default kDefaults[] = {
     {&Globals::chip1_dama_tuts, 76},   {&Globals::chip2_tuts, 84},
     {&Globals::chip2a_tuts, 84},       {&Globals::light1_tuts, 2},
     {&Globals::light2_tuts, 3},        {&Globals::can_move, 1},
-    {&Globals::remember, 0},
+    {&Globals::remember, 0},           {&Globals::clear_contrast, 0},
 };
 
 // The top five and the score being entered.

@@ -7,7 +7,7 @@
 #include "board/chip.h"
 #include "board/light.h"
 #include "board/position.h"
-#include "common/globals.h"
+#include "engine/text.h"
 #include "match/classic_match.h"
 #include "match/controller.h"
 #include "match/numbered_match.h"
@@ -22,15 +22,17 @@ using board::Place;
 // the move log in the numbered game, low in the second side's sidebar in the classic one.
 struct KindWords {
   const MatchKind* kind;
-  std::array<std::string_view, 2> owners;
+  std::array<const char*, 2> owners;
   board::WordsPlace place;
 };
 constexpr board::WordsPlace kUnderTheLog{635, 354, 40, 2}, kSecondSidebar{702, 340, 20, 3};
+constexpr const char* kPlayers[] = {engine::N_("Player 1's"), engine::N_("Player 2's")};
+constexpr const char* kAgainstTheComputer[] = {engine::N_("Your"), engine::N_("The computer's")};
 const KindWords kKindWords[] = {
-    {&kTwoPlayerNumbered, {"Player 1's", "Player 2's"}, kUnderTheLog},
-    {&kSinglePlayerNumbered, {"Your", "The computer's"}, kUnderTheLog},
-    {&kTwoPlayerClassic, {"Player 1's", "Player 2's"}, kSecondSidebar},
-    {&kSinglePlayerClassic, {"Your", "The computer's"}, kSecondSidebar},
+    {&kTwoPlayerNumbered, {kPlayers[0], kPlayers[1]}, kUnderTheLog},
+    {&kSinglePlayerNumbered, {kAgainstTheComputer[0], kAgainstTheComputer[1]}, kUnderTheLog},
+    {&kTwoPlayerClassic, {kPlayers[0], kPlayers[1]}, kSecondSidebar},
+    {&kSinglePlayerClassic, {kAgainstTheComputer[0], kAgainstTheComputer[1]}, kSecondSidebar},
 };
 
 const KindWords& words_of(const MatchKind& kind) {
@@ -39,24 +41,12 @@ const KindWords& words_of(const MatchKind& kind) {
   return kKindWords[0];
 }
 
-// As the board's edges number it: columns and rows in the numbered game, from the move log's
-// origin; a letter and a row in classic dama.
-struct SquareNames {
-  board::Game game;
-  int origin;
-
-  std::string operator()(board::SquareIndex s) const {
-    const int column = board::column_of(s), row = board::row_of(s);
-    if (game == board::Game::classic)
-      return std::string(1, static_cast<char>('a' + column - 1)) + std::to_string(row);
-    return "[" + std::to_string(column - 1 + origin) + "," + std::to_string(row - 1 + origin) + "]";
-  }
-};
+Place place_of(board::SquareIndex s) { return {board::column_of(s), board::row_of(s)}; }
 
 // The chip's steps as its side would have them now: the side to move's as the rules offer
 // them, the other side's as if it were to move.
-std::vector<board::StepWords> steps_of(const SquareNames& name, const board::Position& now,
-                                       board::SquareIndex from, int side) {
+std::vector<board::StepWords> steps_of(const board::Position& now, board::SquareIndex from,
+                                       int side) {
   board::Position p = now;
   if (p.to_move != side) {
     p.to_move = static_cast<std::uint8_t>(side);
@@ -67,29 +57,22 @@ std::vector<board::StepWords> steps_of(const SquareNames& name, const board::Pos
   if (p.result != board::Result::running) return steps;
   for (const board::Move& m : board::moves(p))
     if (m.from == from)
-      steps.push_back({name(m.to), m.is_capture() ? name(m.taken) : std::string()});
+      steps.push_back(
+          {place_of(m.to), m.is_capture() ? std::optional(place_of(m.taken)) : std::nullopt});
   return steps;
-}
-
-std::string chip_name(const KindWords& words, const board::ChipState& chip) {
-  std::string name(words.owners[chip.side == 1 ? 0 : 1]);
-  name += chip.crowned ? " crowned chip" : " chip";
-  if (chip.number != 0) name += " " + std::to_string(chip.number);
-  return name;
 }
 
 board::CursorWords words(engine::World& world, Place square) {
   const Controller* controller = current_controller(world);
   if (!controller) return {};
-  const MatchKind& kind = controller->kind();
-  const KindWords& named = words_of(kind);
+  const KindWords& named = words_of(controller->kind());
   const board::Position& p = controller->position();
   const board::SquareIndex at = board::square_at(square.column, square.row);
-  const SquareNames name{p.game, kind.first->log_origin};
   const board::ChipState* chip = board::chip_at(p, at);
-  if (!chip) return {name(at), named.place};
-  const std::vector<board::StepWords> steps = steps_of(name, p, at, chip->side);
-  return {board::chip_words(chip_name(named, *chip), name(at), steps), named.place};
+  if (!chip) return {board::square_words(square), named.place};
+  const board::ChipWords about{engine::tr(named.owners[chip->side == 1 ? 0 : 1]), chip->number,
+                               chip->crowned, square};
+  return {board::chip_words(about, steps_of(p, at, chip->side)), named.place};
 }
 
 // The chip whose lights of the side to move stand now, if any.
@@ -109,12 +92,11 @@ Place start(engine::World& world) {
   if (const board::Chip* chip = selected(world, side)) return {chip->x_id, chip->y_id};
   const board::Position& p = controller->position();
   for (const board::Move& m : board::moves(p))
-    if (!m.is_end_turn()) return {board::column_of(m.from), board::row_of(m.from)};
-  for (int i = 0; i < p.chip_count; ++i)
-    if (p.chips[static_cast<size_t>(i)].side == side.code &&
-        p.chips[static_cast<size_t>(i)].square != board::kNoSquare)
-      return {board::column_of(p.chips[static_cast<size_t>(i)].square),
-              board::row_of(p.chips[static_cast<size_t>(i)].square)};
+    if (!m.is_end_turn()) return place_of(m.from);
+  for (int i = 0; i < p.chip_count; ++i) {
+    const board::ChipState& chip = p.chips[static_cast<size_t>(i)];
+    if (chip.side == side.code && chip.square != board::kNoSquare) return place_of(chip.square);
+  }
   return {1, 1};
 }
 

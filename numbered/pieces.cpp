@@ -115,7 +115,7 @@ void NumberedLight::on_captured(const engine::Entity& victim) {
 
 // A capture light marks the chip it would take.
 void NumberedLight::on_draw(engine::Canvas& canvas) {
-  draw_self(canvas);
+  board::Light::on_draw(canvas);
   if (is_capture != 1) return;
   if (const engine::Entity* victim = world().get(captured_id))
     canvas.sprite(world().picture("capture_target"), 0, static_cast<float>(victim->x),

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/chip.h"
+#include "board/contrast.h"
 #include "common/layout.h"
 #include "tutorial/pictures.h"
 #include "tutorial/variant.h"
@@ -221,6 +222,17 @@ void LessonPiece::on_arrive() {
 
 void LessonPiece::on_destroy() {
   if (!learners()) board::burst(world(), board::kSecondSide, x, y);
+}
+
+// The learner's is the first side's; the other pieces are the opponent's.
+void LessonPiece::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  board::draw_chip_marks(canvas, *this, numbered_tutorial(world()) ? frame : 0, index_ != 0);
+}
+
+void LessonLight::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  board::draw_light_marks(canvas, *this, light_->captures != kNoPiece);
 }
 
 void LessonLight::on_create() { picture = board::resolve(world(), light_->picture); }

@@ -66,6 +66,7 @@ class LessonPiece : public engine::Entity {
   void on_press() override;
   void on_timer(int index) override;
   void on_arrive() override;
+  void on_draw(engine::Canvas& canvas) override;
   void on_destroy() override;
 
  private:
@@ -82,6 +83,7 @@ class LessonLight : public engine::Entity {
 
   void on_create() override;
   void on_press() override;
+  void on_draw(engine::Canvas& canvas) override;
 
  private:
   const Lesson* lesson_;

@@ -166,17 +166,18 @@ TEST_F(BoardCursorTest, NamesTheChipUnderItWithItsSteps) {
     std::vector<const char*> keys;
     const char* words;
   } kCases[] = {
-      {"rm_game", {"Up"}, "Player 1's chip 10 on [2,3]: to [3,4], to [1,4]"},
-      {"rm_game", {"Up", "Up", "Up", "Up", "Left"}, "Player 2's chip 6 on [1,6]: to [2,5]"},
-      {"rm_game", {"Up", "Up", "Up", "Up", "Up"}, "Player 2's chip 8 on [2,7]"},
-      {"rm_game", {"Up", "Up"}, "[2,4]"},
-      // The single-player board numbers its columns and rows from 0.
-      {"rm_game2", {"Up"}, "Your chip 10 on [1,2]: to [2,3], to [0,3]"},
-      {"rm_dama_game1", {"Up"}, "Player 1's chip on b3: to c4, to a4"},
-      {"rm_tutorial2", {"Up", "Return"}, "Your chip 2 on e2: to d3, captures f3 to g4"},
-      {"rm_tutorial2", {"Up", "Left"}, "d2"},
+      // The dark squares are numbered 1 to 32 from row 8 down, each row from the left.
+      {"rm_game", {"Up"}, "Player 1's chip 10 on 21: to 18, to 17"},
+      {"rm_game", {"Up", "Up", "Up", "Up", "Left"}, "Player 2's chip 6 on 9: to 13"},
+      {"rm_game", {"Up", "Up", "Up", "Up", "Up"}, "Player 2's chip 8 on 5"},
+      {"rm_game", {"Up", "Up", "Left"}, "square 17"},
+      {"rm_game2", {"Up"}, "Your chip 10 on 21: to 18, to 17"},
+      {"rm_dama_game1", {"Up"}, "Player 1's chip on 21: to 18, to 17"},
+      {"rm_tutorial2", {"Up", "Return"}, "Your chip 2 on 27: to 22, captures 23 to 20"},
+      {"rm_tutorial2", {"Up", "Left", "Up"}, "square 22"},
   };
   for (const auto& c : kCases) {
+    world = app::make_world();
     settle(c.screen);
     for (const char* k : c.keys) key(k);
     run(1);
@@ -229,9 +230,12 @@ TEST(CursorWords, BreakBetweenStepsAndEndInAnEllipsisWhenTheyDoNotFit) {
     std::vector<std::string> out;
   } kCases[] = {
       {"d2", 20, 3, {"d2"}},
-      {"chip on [4,2]: to [5,3], to [3,3]", 20, 3, {"chip on [4,2]:", "to [5,3], to [3,3]"}},
-      {"chip on [4,2]: to [5,3], to [3,3]", 16, 3, {"chip on [4,2]:", "to [5,3],", "to [3,3]"}},
-      {"chip on d4: to c5, to b6, to a7", 12, 2, {"chip on d4:", "to c5,\u2026"}},
+      {"chip 7 on 22: to 18, to 17", 20, 3, {"chip 7 on 22: to 18,", "to 17"}},
+      {"chip 7 on 22: to 18, captures 18 to 15",
+       17,
+       3,
+       {"chip 7 on 22:", "to 18,", "captures 18 to 15"}},
+      {"chip on 22: to 18, to 15, to 11", 12, 2, {"chip on 22:", "to 18,\u2026"}},
       {"abcdefghijkl", 5, 3, {"abcde", "fghij", "kl"}},
   };
   for (const auto& c : kCases)
