@@ -30,7 +30,8 @@ inline constexpr const char* kArtAhead[] = {"bg_home",
                                             "spr_red_light_eat",
                                             "fx_flare",
                                             "fx_snowflake",
-                                            "move_list"};
+                                            "move_list",
+                                            "side_dot"};
 
 // Registers the front end's entity types with the world.
 void register_types(engine::World& world);

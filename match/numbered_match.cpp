@@ -13,6 +13,7 @@
 #include "common/fonts.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "common/side_dot.h"
 #include "engine/number.h"
 #include "match/dialogs.h"
 #include "match/hint.h"
@@ -232,6 +233,12 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
                 static_cast<float>(kFirstScore.x), kSideLabelY);
   canvas.sprite(side_label_picture_, first_to_move ? kSecondUnlit : kSecondLit,
                 static_cast<float>(kSecondScore.x), kSideLabelY);
+  // Each tag's dot, lit with it; 41 left of the tag's centre.
+  constexpr double kDotLeft = 41, kUnlitDot = 0.55;
+  common::draw_side_dot(canvas, world(), kFirstScore.x - kDotLeft, kSideLabelY,
+                        g.*kind().first->man_picture.id, first_to_move ? 1 : kUnlitDot);
+  common::draw_side_dot(canvas, world(), kSecondScore.x - kDotLeft, kSideLabelY,
+                        g.*kind().second->man_picture.id, first_to_move ? kUnlitDot : 1);
   auto text = [&](Font font, std::string_view s, Text at) {
     canvas.text(font, s, static_cast<float>(at.x), static_cast<float>(at.y), kTextColour);
   };

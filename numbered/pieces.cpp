@@ -5,6 +5,7 @@
 #include "board/lights.h"
 #include "board/position.h"
 #include "common/chips.h"
+#include "common/side_dot.h"
 #include "numbered/cues.h"
 
 namespace numbered {
@@ -113,9 +114,12 @@ void NumberedLight::on_captured(const engine::Entity& victim) {
                      amount, g.*rules_->score, x, y);
 }
 
-// A capture light marks the chip it would take.
+// Its side's dot, and a capture light marks the chip it would take.
 void NumberedLight::on_draw(engine::Canvas& canvas) {
   board::Light::on_draw(canvas);
+  constexpr double kDotOffset = 13;  // from the light's centre, down and right
+  common::draw_side_dot(canvas, world(), x + kDotOffset, y + kDotOffset,
+                        common::globals(world()).*rules_->man_picture.id);
   if (is_capture != 1) return;
   if (const engine::Entity* victim = world().get(captured_id))
     canvas.sprite(world().picture("capture_target"), 0, static_cast<float>(victim->x),

@@ -6,6 +6,7 @@
 #include "board/chip.h"
 #include "board/contrast.h"
 #include "common/layout.h"
+#include "common/side_dot.h"
 #include "tutorial/pictures.h"
 #include "tutorial/variant.h"
 
@@ -232,6 +233,9 @@ void LessonPiece::on_draw(engine::Canvas& canvas) {
 
 void LessonLight::on_draw(engine::Canvas& canvas) {
   draw_self(canvas);
+  constexpr double kDotOffset = 13;  // as a match's light has it
+  common::draw_side_dot(canvas, world(), x + kDotOffset, y + kDotOffset,
+                        common::globals(world()).chip1_tuts);
   board::draw_light_marks(canvas, *this, light_->captures != kNoPiece);
 }
 

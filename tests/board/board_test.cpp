@@ -107,12 +107,15 @@ TEST_F(Removal, EachSideHasItsOwnShapeAndColour) {
   place(numbered::kBlue, {4, 5}, 7).destroy();
   place(numbered::kRed, {5, 6}, 3).destroy();
   run(1);
-  std::vector<engine::DrawCommand> sprites;
-  for (const engine::DrawCommand& c : world->canvas().commands())
-    if (c.kind == engine::DrawCommand::Kind::sprite && c.color != 0xFFFFFF) sprites.push_back(c);
-  ASSERT_EQ(sprites.size(), 60u);
   const engine::PictureRef flare = world->picture("fx_flare");
   const engine::PictureRef snowflake = world->picture("fx_snowflake");
+  // The tinted sprites of the two bursts; the side dots are tinted too.
+  std::vector<engine::DrawCommand> sprites;
+  for (const engine::DrawCommand& c : world->canvas().commands())
+    if (c.kind == engine::DrawCommand::Kind::sprite && c.color != 0xFFFFFF &&
+        c.picture != world->picture("side_dot"))
+      sprites.push_back(c);
+  ASSERT_EQ(sprites.size(), 60u);
   int blue = 0, red = 0;
   for (const engine::DrawCommand& c : sprites) {
     blue += c.picture == flare && c.color == 0x0000FF;

@@ -159,6 +159,9 @@ std::uint64_t episode_seed(std::uint64_t seed, long episode) {
 void queue(engine::World& world, const FrameInput& input) {
   for (const GlobalSet& set : input.sets) world.globals()->set(world, set.name, set.value);
   for (const engine::World::InputEvent& e : input.events) {
+    // As the window and a script do: the pointer in use hides the keyboard's marks.
+    if (e.kind == Kind::press || e.kind == Kind::release || e.kind == Kind::move)
+      app::pointer_in_use(world);
     if (e.kind == Kind::press) world.queue_press(e.x, e.y);
     if (e.kind == Kind::release) world.queue_release(e.x, e.y);
     if (e.kind == Kind::move) world.queue_move(e.x, e.y);
