@@ -4,10 +4,6 @@
 namespace frontend {
 namespace {
 
-// Everything on the settings screen that could react under the panel.
-constexpr engine::TypeName kSettingsButtons[] = {kBack,  kThemeChanger, kSnd,
-                                                 kMusic, kLanguage,     kCredits};
-
 // The credits are two tiles of the screen's height, one under the other: each wraps when it has
 // left the screen and comes in again under the other, so the two always fill the screen.
 constexpr double kCreditsY = 475;
@@ -44,14 +40,14 @@ class CreditsContent : public engine::Entity {
 
 void open_credits(engine::World& world) {
   place(world, kPanel);
-  for (engine::TypeName type : kSettingsButtons) world.deactivate(type);
+  for (engine::TypeName type : kSettingsScreenButtons) world.deactivate(type);
 }
 
 // The settings screen comes back anew, so the rest of the panel goes with the old one.
 void close_credits(engine::World& world) {
   world.destroy_all(kCreditsContent);
   world.destroy_all(kCreditsContentNext);
-  for (engine::TypeName type : kSettingsButtons) world.activate(type);
+  for (engine::TypeName type : kSettingsScreenButtons) world.activate(type);
 }
 
 const ButtonDef kCreditsButtons[] = {{kCredits, open_credits}};

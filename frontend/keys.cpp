@@ -39,6 +39,7 @@ constexpr common::KeyBinding kBindings[] = {
     {Key::escape, match::kPauseSingle},
     {Key::escape, match::kPauseSingleDama},
     {Key::escape, kNo},
+    {Key::escape, kNoForget},
     {Key::escape, kEndGame},
     {Key::escape, kBack},
     {Key::escape, kBackCustomize},

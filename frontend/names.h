@@ -55,6 +55,14 @@ inline constexpr engine::TypeName kMusic{"music"};
 inline constexpr engine::TypeName kClearContrast{"clear_contrast"};
 inline constexpr engine::TypeName kCredits{"credits"};
 inline constexpr engine::TypeName kLanguage{"language"};
+inline constexpr engine::TypeName kRemember{"remember"};
+// Turning Remember off asks first.
+inline constexpr engine::TypeName kConfirmationForget{"confirmation_forget"};
+inline constexpr engine::TypeName kYesForget{"yes_forget"};
+inline constexpr engine::TypeName kNoForget{"no_forget"};
+// Everything on the settings screen that a panel or a question over it freezes.
+inline constexpr engine::TypeName kSettingsScreenButtons[] = {
+    kBack, kThemeChanger, kSnd, kMusic, kRemember, kLanguage, kCredits};
 inline constexpr engine::TypeName kCreditsBg{"credits_bg"};
 inline constexpr engine::TypeName kCreditsContent{"credits_content"};
 // The credits' second tile, under the first.

@@ -80,7 +80,7 @@ const OrderCase kOrders[] = {
     {"rm_home", {"home_play"}},
     {"rm_menu", {"singleplayer", "multiplayer", "settings", "leaderboards", "tuts", "end_game"}},
     {"rm_multi_choice", {"back", "classic", "customize", "classic_dama_multi"}},
-    {"rm_settings", {"back", "snd", "music", "language", "theme_changer", "credits"}},
+    {"rm_settings", {"back", "snd", "music", "remember", "language", "theme_changer", "credits"}},
     {"rm_theme_changer",
      {"back_settings", "game_chip", "game_board", "game_background", "clear_contrast"}},
     {"rm_tutorial1", {"back_demo", "changer_tuts1", "next_tuts1"}},

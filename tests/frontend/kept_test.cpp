@@ -14,7 +14,7 @@ namespace {
 using storage::Place;
 
 // Runs of the game one after another over one folder of kept files, as restarts are.
-class Kept : public ::testing::Test {
+class Kept : public frontend_test::FrontEnd {
  protected:
   // A new run, started and one frame on.
   engine::World& restart() {
@@ -24,7 +24,6 @@ class Kept : public ::testing::Test {
     world->step();
     return *world;
   }
-  common::Globals& globals() { return common::globals(*world); }
   void set(std::string_view name, std::string_view value) {
     ASSERT_TRUE(world->globals()->set(*world, name, value)) << name;
   }
@@ -54,7 +53,6 @@ class Kept : public ::testing::Test {
   std::ostringstream said;
   std::unique_ptr<storage::Store> store =
       std::make_unique<storage::Store>(storage::Folders{root / "config", root / "data"}, said);
-  std::unique_ptr<engine::World> world;
 };
 
 struct KeptValue {
@@ -192,6 +190,80 @@ TEST_F(Kept, ABadTopFiveFileIsOneLineAndAnEmptyList) {
   EXPECT_EQ(globals().score1, 12);
   EXPECT_EQ(globals().score2, engine::Fraction(5, 3));
   EXPECT_EQ(globals().top_five_level[0], 4);
+}
+
+// The switch, from a fresh settings screen.
+class RememberSwitch : public Kept {
+ protected:
+  RememberSwitch() {
+    restart();
+    world->queue_goto("rm_settings");
+    run(common::kAnswerGuardFrames);
+  }
+  bool kept_files() const {
+    return std::filesystem::exists(root / "config" / "settings") ||
+           std::filesystem::exists(root / "data" / "scores");
+  }
+};
+
+TEST_F(RememberSwitch, IsOffAtFirstAndOnKeepsAtOnce) {
+  EXPECT_EQ(entity("remember").frame, 1);
+  EXPECT_EQ(globals().remember, 0);
+  click("remember");
+  EXPECT_EQ(entity("remember").frame, 0);
+  EXPECT_EQ(globals().remember, 1);
+  EXPECT_TRUE(std::filesystem::exists(root / "config" / "settings"));
+  EXPECT_TRUE(std::filesystem::exists(root / "data" / "scores"));
+  click("snd");
+  restart();
+  EXPECT_EQ(globals().sound_on, 0);
+}
+
+TEST_F(RememberSwitch, OffAsksFirstAndYesDeletesWhatWasKept) {
+  click("remember");
+  clicks_heard();
+  click("remember");
+  EXPECT_EQ(clicks_heard(), 1);
+  EXPECT_EQ(globals().remember, 1);
+  ASSERT_EQ(world->count(world->type_named("confirmation_forget")), 1);
+  // The question freezes the screen under it.
+  for (engine::TypeName type : frontend::kSettingsScreenButtons)
+    EXPECT_EQ(world->count(type), 0) << type.name();
+  answer("no_forget");
+  EXPECT_EQ(globals().remember, 1);
+  EXPECT_EQ(entity("remember").frame, 0);
+  EXPECT_TRUE(kept_files());
+
+  run(common::kAnswerGuardFrames);
+  click("remember");
+  answer("yes_forget");
+  run(1);
+  EXPECT_EQ(world->screen(), "rm_settings");
+  EXPECT_EQ(globals().remember, 0);
+  EXPECT_EQ(entity("remember").frame, 1);
+  EXPECT_FALSE(kept_files());
+  click("snd");
+  run(10);
+  EXPECT_FALSE(kept_files());
+  restart();
+  EXPECT_EQ(globals().sound_on, 1);
+}
+
+TEST_F(Kept, TheTopFiveShowsEachWonEntrysLevelAndDay) {
+  restart();
+  set("score1", "30");
+  set("score2", "25/2");
+  globals().top_five_level = {4, 1, 0, 0, 0};
+  globals().top_five_date = {"2026-12-31", "2027-01-01", "", "", ""};
+  world->queue_goto("rm_menu");
+  run(common::kAnswerGuardFrames);
+  click("leaderboards");
+  std::vector<std::string> shown;
+  for (const engine::DrawCommand& c : texts()) shown.push_back(c.text);
+  const std::vector<std::string> expected = {"#1 ] 30",         "#2 ] 12.50", "#3 ] 0",
+                                             "#4 ] 0",          "#5 ] 0",     "Expert, 2026-12-31",
+                                             "Easy, 2027-01-01"};
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
