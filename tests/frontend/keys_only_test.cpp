@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/annotated_script.h"
 
@@ -66,18 +68,37 @@ TEST_F(KeysOnly, VisitsEveryPartOfTheGame) {
   for (const auto& [label, screen] : screens) EXPECT_EQ(dump(label)["screen"], screen) << label;
 }
 
-TEST_F(KeysOnly, PlaysANumberedCaptureAndEndsItsSeriesByTheEndTurnButton) {
-  EXPECT_EQ(globals("series open")["p1_score"], 9);  // 7 + 2 on a + square
+TEST_F(KeysOnly, PlaysANumberedSeriesOfTwoCapturesAndEndsItByTheEndTurnButton) {
+  EXPECT_EQ(globals("series open")["p1_score"], 45);  // 6 × 7, then 6 ÷ 2
+  EXPECT_EQ(globals("series open")["p2_chip_eaten"], 2);
   EXPECT_TRUE(shows("series open", "end_turn"));
   EXPECT_EQ(globals("series open")["turn"], 1);
   EXPECT_FALSE(shows("turn ended", "end_turn"));
   EXPECT_EQ(globals("turn ended")["turn"], 0);  // player 2's
-  EXPECT_EQ(result("surrendered"), 0);          // player 2 gave up
+  EXPECT_EQ(globals("turn ended")["p1_score"], 45);
+  EXPECT_EQ(result("surrendered"), 0);  // player 2 gave up
+}
+
+// The classic men that wear a crown, as (column, row).
+std::vector<std::pair<int, int>> crowned_men(const json& dump) {
+  std::vector<std::pair<int, int>> found;
+  for (const json& e : dump["entities"])
+    if ((e["type"] == "black_chip" || e["type"] == "white_chip") && e["active"].get<bool>() &&
+        (e["fields"].value("is_dama", 0) == 1 || e["fields"].value("is_dama1", 0) == 1))
+      found.emplace_back(e["fields"]["x_id"].get<int>(), e["fields"]["y_id"].get<int>());
+  return found;
 }
 
 TEST_F(KeysOnly, MakesAClassicCaptureCompulsoryAndPlaysItsSeries) {
   EXPECT_EQ(globals("a capture is compulsory")["dama_restrict_eat"], 1);
   EXPECT_EQ(globals("captured twice")["p1_chip_eaten"], 2);
+}
+
+TEST_F(KeysOnly, CrownsAClassicManThatCapturesOntoTheFarRow) {
+  EXPECT_TRUE(crowned_men(dump("captured twice")).empty());
+  const std::vector<std::pair<int, int>> on_the_far_row = {{3, 8}};
+  EXPECT_EQ(crowned_men(dump("crowned")), on_the_far_row);
+  EXPECT_EQ(globals("crowned")["p2_chip_eaten"], 2);
 }
 
 TEST_F(KeysOnly, PlaysTheComputerToItsResult) {

@@ -2,6 +2,8 @@
 // it goes through the same screens, captures and results as the same keys headless.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -28,10 +30,35 @@ std::vector<std::string> milestones(const std::string& trace) {
   return found;
 }
 
+// A wait this long outlasts a clock running out in real time.
+constexpr int kClockWait = 600;
+
+// The milestones the headless run has reached by the end of the script's first `count` lines.
+size_t milestones_after(const std::string& scratch, const std::vector<std::string>& script,
+                        size_t count) {
+  const std::string prefix = scratch + "/prefix.script";
+  std::ofstream out(prefix);
+  for (size_t i = 0; i < count; ++i) out << script[i] << '\n';
+  out.close();
+  const HeadlessRun run =
+      run_headless(scratch, {"--headless", "--verbose", "--seed", "1", "--script", prefix});
+  return run.status == 0 ? milestones(run.err).size() : 0;
+}
+
+// Waits until the window has reached `count` milestones (or for `seconds`), then long enough
+// for what they brought on to take keys.
+void wait_for_milestones(const Game& game, size_t count, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (milestones(game.err()).size() < count && std::chrono::steady_clock::now() < deadline)
+    sleep_for(0.1);
+  sleep_for(2);
+}
+
 class KeysTest : public WindowTest {};
 
 TEST_F(KeysTest, TheKeysOnlyScenarioPlaysTheSameInTheWindow) {
-  const std::string script = read_text(NUMBREL_SCENARIO_DIR "/keys_only.script");
+  const std::vector<std::string> script =
+      lines_of(read_text(NUMBREL_SCENARIO_DIR "/keys_only.script"));
   const HeadlessRun headless =
       run_headless(scratch_, {"--headless", "--verbose", "--seed", "1", "--script",
                               NUMBREL_SCENARIO_DIR "/keys_only.script"});
@@ -44,16 +71,21 @@ TEST_F(KeysTest, TheKeysOnlyScenarioPlaysTheSameInTheWindow) {
   ASSERT_TRUE(game.wait_for_window());
   game.wait_for_home();
   // Each key goes as a real key event; each wait half as long again, so that a slow frame
-  // never lets a key reach a screen before its buttons take it.
-  for (const std::string& line : lines_of(script)) {
-    std::istringstream words(line);
+  // never lets a key reach a screen before its buttons take it. A clock's wait ends instead
+  // where the headless run's did: half as long again would be half a minute more.
+  for (size_t i = 0; i < script.size(); ++i) {
+    std::istringstream words(script[i]);
     std::string command, argument;
     words >> command >> argument;
     if (command == "key") {
-      ASSERT_TRUE(kKeysyms.contains(argument)) << line;
+      ASSERT_TRUE(kKeysyms.contains(argument)) << script[i];
       game.key(kKeysyms.at(argument).c_str());
     } else if (command == "wait") {
-      sleep_for(std::stod(argument) / 60 * 1.5);
+      const double frames = std::stod(argument);
+      if (frames >= kClockWait)
+        wait_for_milestones(game, milestones_after(scratch_, script, i + 1), frames / 60 * 1.5);
+      else
+        sleep_for(frames / 60 * 1.5);
     }
   }
   sleep_for(0.5);
