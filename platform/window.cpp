@@ -420,12 +420,15 @@ void Window::draw_whole(const std::vector<engine::DrawCommand>& commands, const 
 }
 
 // Each part is drawn afresh from the table up, with every command that reaches into it.
-void Window::draw_parts(const std::vector<engine::DrawCommand>& commands, const View& view,
-                        const std::vector<SDL_Rect>& parts) {
+// Returns the parts within the screen.
+std::vector<SDL_Rect> Window::draw_parts(const std::vector<engine::DrawCommand>& commands,
+                                         const View& view, const std::vector<SDL_Rect>& parts) {
   const bool covered = starts_opaque(commands);
+  std::vector<SDL_Rect> drawn;
   for (const SDL_Rect& part : parts) {
     SDL_Rect clip;
     if (!SDL_IntersectRect(&part, &view.screen, &clip)) continue;
+    drawn.push_back(clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!covered) {
       pick_table_colour();
@@ -435,12 +438,13 @@ void Window::draw_parts(const std::vector<engine::DrawCommand>& commands, const 
       if (SDL_HasIntersection(&placements_[i].bounds, &clip)) draw(commands[i], spots_[i]);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  return drawn;
 }
 
 // Draws a frame into the present target; where it keeps its pixels from frame to frame, only
-// the parts that changed since what it shows.
-void Window::compose(const std::vector<engine::DrawCommand>& commands, const View& view,
-                     Shown& shown, bool keeps_pixels) {
+// the parts that changed since what it shows. Returns the parts drawn, none if it drew whole.
+std::vector<SDL_Rect> Window::compose(const std::vector<engine::DrawCommand>& commands,
+                                      const View& view, Shown& shown, bool keeps_pixels) {
   spots_.clear();
   placements_.clear();
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -454,9 +458,10 @@ void Window::compose(const std::vector<engine::DrawCommand>& commands, const Vie
   const auto whole =
       static_cast<std::uint64_t>(view.screen.w) * static_cast<std::uint64_t>(view.screen.h);
   const auto in_part = static_cast<std::uint64_t>(area(parts));
+  std::vector<SDL_Rect> drawn;
   if (in_parts &&
       static_cast<double>(in_part) <= kMostRedrawnInParts * static_cast<double>(whole)) {
-    draw_parts(commands, view, parts);
+    drawn = draw_parts(commands, view, parts);
     pixels_drawn_ += in_part;
   } else {
     draw_whole(commands, view);
@@ -465,6 +470,7 @@ void Window::compose(const std::vector<engine::DrawCommand>& commands, const Vie
   shown.commands = commands;
   shown.placements.swap(placements_);
   shown.valid = true;
+  return drawn;
 }
 
 // The screen at the art's own size, made once into a picture kept between frames, then
@@ -504,20 +510,33 @@ bool Window::present(const engine::Canvas& canvas, std::string_view screen) {
     return false;
   frames_waiting_for_art_ = 0;
   if (stale_) on_window_.valid = false;
+  std::vector<SDL_Rect> parts;
   if (art_->view_scale() == scale_) {
     if (preview_) {
       SDL_DestroyTexture(preview_);
       preview_ = nullptr;
     }
-    compose(commands, window_view(), on_window_, keeps_pixels_);
+    parts = compose(commands, window_view(), on_window_, keeps_pixels_);
   } else {
     show_preview(commands);
     on_window_.commands = commands;
     on_window_.valid = false;
   }
   stale_ = false;
-  SDL_RenderPresent(renderer_);
+  show(parts);
   return true;
+}
+
+// Where the renderer draws straight into the window's own pixels, only the parts drawn are
+// handed to the display: copying a large window whole costs the display server milliseconds.
+void Window::show(const std::vector<SDL_Rect>& parts) {
+  if (!parts.empty()) {
+    SDL_RenderFlush(renderer_);
+    // Fails when the window's pixels went with a change of size: then it is shown whole.
+    if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size())) == 0)
+      return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 void Window::set_icon(engine::PictureRef picture, int frame) {

@@ -102,11 +102,12 @@ class Window {
   Spot spot(const engine::DrawCommand& c, std::optional<PictureKey> art, const View& view);
   static Placement place(const engine::DrawCommand& c, const Spot& s);
   void draw(const engine::DrawCommand& c, const Spot& s);
-  void compose(const std::vector<engine::DrawCommand>& commands, const View& view, Shown& shown,
-               bool keeps_pixels);
+  std::vector<SDL_Rect> compose(const std::vector<engine::DrawCommand>& commands, const View& view,
+                                Shown& shown, bool keeps_pixels);
   void draw_whole(const std::vector<engine::DrawCommand>& commands, const View& view);
-  void draw_parts(const std::vector<engine::DrawCommand>& commands, const View& view,
-                  const std::vector<SDL_Rect>& parts);
+  std::vector<SDL_Rect> draw_parts(const std::vector<engine::DrawCommand>& commands,
+                                   const View& view, const std::vector<SDL_Rect>& parts);
+  void show(const std::vector<SDL_Rect>& parts);
   void show_preview(const std::vector<engine::DrawCommand>& commands);
 
   SDL_Window* window_;

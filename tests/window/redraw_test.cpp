@@ -1,14 +1,20 @@
-// The window draws again only what changed from one frame to the next; frame after frame, that
-// must give the very pixels that drawing the whole frame afresh gives.
+// The window draws again only what changed from one frame to the next, and hands only that to
+// the display; frame after frame, that must give the very pixels that drawing the whole frame
+// afresh gives, on the display too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "bench/busy_match.h"
 #include "tests/window/in_process.h"
+
+// X's headers define names that gtest's use; they come last.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace window_testing {
 namespace {
@@ -25,6 +31,7 @@ class RedrawTest : public InProcessWindowTest {
     start(5);
     open({});
     if (HasFatalFailure()) return;
+    SDL_SetWindowPosition(SDL_GetWindowFromID(1), 0, 0);
     renderer_ = SDL_GetRenderer(SDL_GetWindowFromID(1));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
@@ -39,6 +46,30 @@ class RedrawTest : public InProcessWindowTest {
     return out;
   }
 
+  // True if the display shows what was drawn, over the part of the window on the screen (the
+  // window stands at the screen's corner).
+  bool display_shows(const std::vector<std::uint32_t>& drawn) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(1), &info) || info.subsystem != SDL_SYSWM_X11)
+      return false;
+    Display* display = info.info.x11.display;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int seen_w = std::min(w, DisplayWidth(display, DefaultScreen(display)));
+    const int seen_h = std::min(h, DisplayHeight(display, DefaultScreen(display)));
+    XImage* image = XGetImage(display, info.info.x11.window, 0, 0, static_cast<unsigned>(seen_w),
+                              static_cast<unsigned>(seen_h), AllPlanes, ZPixmap);
+    if (!image) return false;
+    int differing = 0;
+    for (int y = 0; y < seen_h; ++y)
+      for (int x = 0; x < seen_w; ++x)
+        differing += (XGetPixel(image, x, y) & 0xFFFFFF) !=
+                     (drawn[static_cast<size_t>(y) * w + x] & 0xFFFFFF);
+    XDestroyImage(image);
+    return differing == 0;
+  }
+
   // Shows the world's frame as the window draws it, then, if it drew it with all its art made
   // for the window's size (so no art can come in between), the same frame drawn whole, as after
   // the window was uncovered; false if they differ.
@@ -46,6 +77,7 @@ class RedrawTest : public InProcessWindowTest {
     if (!window_->present(world_->canvas(), world_->screen()) || !window_->sharp()) return true;
     ++compared_;
     const std::vector<std::uint32_t> drawn = pixels();
+    if (!display_shows(drawn)) ++not_on_display_;
     uncover();
     window_->present(world_->canvas(), world_->screen());
     return drawn == pixels();
@@ -75,6 +107,7 @@ class RedrawTest : public InProcessWindowTest {
 
   SDL_Renderer* renderer_ = nullptr;
   int compared_ = 0;
+  int not_on_display_ = 0;  // frames the display showed otherwise than they were drawn
 };
 
 TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
@@ -95,6 +128,7 @@ TEST_F(RedrawTest, DrawingWhatChangedGivesWhatDrawingTheWholeFrameGives) {
   differing += play_moves();
   EXPECT_EQ(differing, 0) << "at 1100 x 660";
   EXPECT_GT(compared_, 150);
+  EXPECT_EQ(not_on_display_, 0);
 }
 
 // A screen whose art is not made yet keeps the last frame up while the worker makes it, rather
