@@ -94,6 +94,10 @@ struct Globals final : engine::GlobalStore {
 
   // Not a global of the automation: where kept files go; none in a run that may keep nothing.
   storage::Store* store = nullptr;
+  // Not globals of the automation: the kept match's file as read and found whole (empty for
+  // none), and whether the next match screen goes on from it.
+  std::string kept_match;
+  bool resume_pending = false;
 
   // Not globals of the automation: the entity types each entity-id global may name. The layers
   // that register those types add them, so `set` refuses the id of anything else.

@@ -5,6 +5,7 @@
 #include "board/lights.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "match/kept_match.h"
 #include "match/move_list.h"
 #include "match/position.h"
 #include "match/results.h"
@@ -35,6 +36,8 @@ board::Outcome loss_of(const board::Side& side) {
 
 void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome,
                   Ending ending) {
+  if (const Controller* controller = current_controller(world); controller && controller->resumed())
+    forget_kept_match(world);
   show_result_display(world, *kind.results, kind.result_frames[static_cast<size_t>(outcome)],
                       ending);
 }
@@ -48,6 +51,7 @@ void Controller::on_create() {
   if (kind_->turn_clock) set_timer(kTick, 1);
   common::globals(w).paused = 0;
   turn_opened();
+  resume_pending_match(w, *this);
 }
 
 void Controller::on_timer(int index) {
@@ -182,6 +186,7 @@ void Controller::pass_turn(const board::Side& next) {
   else
     common::globals(world()).turn = next.turn;
   set_timer(banner_timer(next), 1);
+  mark_turn_start();
 }
 
 int Controller::banner_timer(const board::Side& next) const {
@@ -231,10 +236,36 @@ void Controller::end_banner() {
 // then opens nothing new; a step played by then is not a turn's start either.
 void Controller::turn_opened() {
   const board::Side& side = side_to_move(*kind_, common::globals(world()).turn);
-  if (side.computer || position_.series_chip != board::kNoChip || position_.to_move != side.code ||
-      hand_over_due())
+  if (position_.series_chip != board::kNoChip || position_.to_move != side.code || hand_over_due())
     return;
-  history_.turn_started(world(), steps_);
+  mark_turn_start();
+  if (!side.computer) history_.turn_started(world(), steps_);
+}
+
+void Controller::mark_turn_start() {
+  std::optional<Snapshot> now = take_snapshot(world());
+  if (!now || position_.series_chip != board::kNoChip) return;
+  turn_start_ = TurnStart{std::move(*now), leftovers_of(common::globals(world()))};
+  turn_start_steps_ = steps_;
+}
+
+bool Controller::resume(const TurnStart& start, long steps, UndoTurns undo, Help help) {
+  engine::World& w = world();
+  if (!restore_snapshot(w, start.match)) return false;
+  common::Globals& g = common::globals(w);
+  if (kind_->before_turn) kind_->before_turn(w, side_to_move(*kind_, g.turn));
+  put_back(g, start.leftovers);
+  steps_ = steps;
+  history_.set_turns(std::move(undo));
+  history_.help = help;
+  resumed_ = true;
+  mark_turn_start();
+  return true;
+}
+
+bool Controller::decided() const {
+  return world().count(kResult) > 0 || position_.result != board::Result::running ||
+         timer(kFirstSideWinsTimer) > 0 || timer(kSecondSideWinsTimer) > 0 || timer(kDrawTimer) > 0;
 }
 
 void Controller::ask_computer(int side_turn) {
@@ -272,6 +303,7 @@ void Controller::restart_from(const board::Position& position, const board::Reco
       bot->stop_thinking();
     }
   ask_computer(position.to_move == kind_->first->code ? kind_->first->turn : kind_->second->turn);
+  mark_turn_start();
 }
 
 void Controller::take_scores_and_counts() {

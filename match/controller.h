@@ -78,6 +78,20 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // Steps played since the match began, undone ones included.
   long steps_played() const { return steps_; }
 
+  // The turn under way as it stood at its start, and the steps played by then: what leaving
+  // the match keeps of it. None until the first turn has opened.
+  const std::optional<TurnStart>& turn_start() const { return turn_start_; }
+  long turn_start_steps() const { return turn_start_steps_; }
+  // The turn's start is now, with no step of it played.
+  void mark_turn_start();
+  // The match goes on from a kept one: its turn's start, its count of steps, its undo history
+  // and the help had. False, changing nothing, where the turn's start is not one of this match.
+  bool resume(const TurnStart& start, long steps, UndoTurns undo, Help help);
+  // Whether this match goes on from a kept one.
+  bool resumed() const { return resumed_; }
+  // Whether the match is decided: its result shows or is due.
+  bool decided() const;
+
  protected:
   virtual void tick() {}
   virtual void hand_over();
@@ -122,6 +136,9 @@ class Controller : public engine::Entity, public board::MatchHooks {
   std::optional<Ending> ending_;                // none: the pieces ended it by the last capture
   UndoHistory history_;
   long steps_ = 0;
+  std::optional<TurnStart> turn_start_;
+  long turn_start_steps_ = 0;
+  bool resumed_ = false;
 };
 
 // The controller of the match on screen, frozen or not; null off a match screen.

@@ -38,6 +38,8 @@ constexpr Kept<std::string> kKeptTexts[] = {
     {&common::Globals::log_to, &Leftovers::log_to},
 };
 
+}  // namespace
+
 Leftovers leftovers_of(const common::Globals& g) {
   Leftovers left;
   for (const Kept<int>& k : kKeptNumbers) left.*k.kept = g.*k.global;
@@ -50,26 +52,24 @@ void put_back(common::Globals& g, const Leftovers& left) {
   for (const Kept<std::string>& k : kKeptTexts) g.*k.global = left.*k.kept;
 }
 
-}  // namespace
-
 void UndoHistory::turn_started(const engine::World& world, long steps) {
-  if (steps == current_steps_) return;
+  if (steps == turns_.current_steps) return;
   std::optional<Snapshot> match = take_snapshot(world);
   if (!match) return;
-  if (current_) earlier_.push_back(std::move(*current_));
-  current_ = TurnStart{std::move(*match), leftovers_of(common::globals(world))};
-  current_steps_ = steps;
-  later_.clear();
+  if (turns_.current) turns_.earlier.push_back(std::move(*turns_.current));
+  turns_.current = TurnStart{std::move(*match), leftovers_of(common::globals(world))};
+  turns_.current_steps = steps;
+  turns_.later.clear();
 }
 
 const TurnStart* UndoHistory::go(std::vector<TurnStart>& from, std::vector<TurnStart>& to,
                                  long steps) {
-  if (!current_ || from.empty()) return nullptr;
-  to.push_back(std::move(*current_));
-  current_ = std::move(from.back());
+  if (!turns_.current || from.empty()) return nullptr;
+  to.push_back(std::move(*turns_.current));
+  turns_.current = std::move(from.back());
   from.pop_back();
-  current_steps_ = steps;
-  return &*current_;
+  turns_.current_steps = steps;
+  return &*turns_.current;
 }
 
 namespace {
@@ -151,6 +151,7 @@ void go_through_history(engine::World& world, const Command& command) {
   now.touch_move = 0;
   put_back(now, to->leftovers);
   controller->turn_over();
+  controller->mark_turn_start();
   history.help.undo = true;
   world.play_sound("snd_button");
 }

@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/globals.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 #include "match/snapshot.h"
@@ -22,6 +24,7 @@ struct Help {
   bool undo = false;
   bool hint = false;
   bool any() const { return undo || hint; }
+  friend bool operator==(const Help&, const Help&) = default;
 };
 
 // What the globals keep of the steps before a turn's start besides the match: counts and
@@ -31,11 +34,24 @@ struct Leftovers {
   int p1_mover_number = 0, p2_mover_number = 0, p1_taken_number = 0, p2_taken_number = 0;
   int capture_sign = 0, capturing = 0;
   std::string log_mover, log_from, log_to;
+  friend bool operator==(const Leftovers&, const Leftovers&) = default;
 };
+
+Leftovers leftovers_of(const common::Globals& g);
+void put_back(common::Globals& g, const Leftovers& left);
 
 struct TurnStart {
   Snapshot match;
   Leftovers leftovers;
+  friend bool operator==(const TurnStart&, const TurnStart&) = default;
+};
+
+// What an UndoHistory holds, as a value that a kept match writes and reads.
+struct UndoTurns {
+  std::vector<TurnStart> earlier, later;
+  std::optional<TurnStart> current;
+  long current_steps = -1;
+  friend bool operator==(const UndoTurns&, const UndoTurns&) = default;
 };
 
 // The starts of the turns a match can go back and forward to: against the computer the
@@ -47,23 +63,24 @@ class UndoHistory {
   // `steps` is not one.
   void turn_started(const engine::World& world, long steps);
   // A step of the current turn has been played: what was undone can no longer be redone.
-  void step_played() { later_.clear(); }
+  void step_played() { turns_.later.clear(); }
 
-  bool can_undo() const { return current_ && !earlier_.empty(); }
-  bool can_redo() const { return current_ && !later_.empty(); }
+  bool can_undo() const { return turns_.current && !turns_.earlier.empty(); }
+  bool can_redo() const { return turns_.current && !turns_.later.empty(); }
   // The turn start before (after) the current one, which becomes the current one; null when
   // there is none. `steps` is the match's count now.
-  const TurnStart* back(long steps) { return go(earlier_, later_, steps); }
-  const TurnStart* forward(long steps) { return go(later_, earlier_, steps); }
+  const TurnStart* back(long steps) { return go(turns_.earlier, turns_.later, steps); }
+  const TurnStart* forward(long steps) { return go(turns_.later, turns_.earlier, steps); }
+
+  const UndoTurns& turns() const { return turns_; }
+  void set_turns(UndoTurns turns) { turns_ = std::move(turns); }
 
   Help help;
 
  private:
   const TurnStart* go(std::vector<TurnStart>& from, std::vector<TurnStart>& to, long steps);
 
-  std::vector<TurnStart> earlier_, later_;
-  std::optional<TurnStart> current_;
-  long current_steps_ = -1;
+  UndoTurns turns_;
 };
 
 // What a refusal says: on the computer's turn, and elsewhere than at a turn's start.
