@@ -100,6 +100,6 @@ int main() {
   auto opening = match_world();
   auto middle = match_world();
   set_up_middle_game(*middle);
-  report("opening", "generators", *opening, generate_side);
-  report("middle game", "generators", *middle, generate_side);
+  report("opening", "lights", *opening, generate_side);
+  report("middle game", "lights", *middle, generate_side);
 }

@@ -2,7 +2,7 @@
 // through apply and retract on one thread (scores included in the numbered game). The counts
 // are first checked at depths 1 to 6 against the rules stated again for the tests. Reports
 // positions a second and nanoseconds per position, the median of several runs, to set beside
-// the entity generators' nanoseconds per light.
+// movegen_bench's nanoseconds per light.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>

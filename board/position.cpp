@@ -30,9 +30,9 @@ constexpr Rays make_rays() {
 }
 constexpr Rays kRays = make_rays();
 
-// The order of a chip's four generators. Men look ahead first; the numbered game's men look
-// down-left before down-right after a capture; crowned chips up-right, up-left, down-left,
-// down-right, except the numbered computer's at the start of its turn.
+// The order a chip looks along the four diagonals in. Men look ahead first; the numbered game's
+// men look down-left before down-right after a capture; crowned chips up-right, up-left,
+// down-left, down-right, except the numbered computer's at the start of its turn.
 constexpr Order kManOrder{kUR, kUL, kDR, kDL};
 constexpr Order kNumberedManFurther{kUR, kUL, kDL, kDR};
 constexpr Order kCrownedOrder{kUR, kUL, kDL, kDR};
@@ -126,7 +126,7 @@ constexpr ManMoves make_man_moves() {
 }
 constexpr ManMoves kManMoves = make_man_moves();
 
-// A man's destinations, in its generators' order, written from `out` on; returns the end.
+// A man's destinations, in its directions' order, written from `out` on; returns the end.
 // Each is written and kept only where it holds: no branch to mispredict.
 Move* man_moves(const MenMoves& men, SquareIndex from, const Generation& g, Move* out) {
 #pragma GCC unroll 4

@@ -103,7 +103,7 @@ class MoveList {
 
   void clear() { size_ = 0; }
   void push(Move m) { items_[size_++] = m; }
-  // For generators that write moves in bulk: where the next one goes, and keeping those
+  // For finders that write moves in bulk: where the next one goes, and keeping those
   // written up to `end`. One move may be written past those kept: there is room for it.
   Move* tail() { return items_ + size_; }
   void extend_to(const Move* end) { size_ = static_cast<int>(end - items_); }
@@ -134,7 +134,7 @@ struct Undo {
 
 // Every step a press could make now, in the order the board's lights are made: at a turn's
 // start each chip of the side to move in placement order, each with its destinations in its
-// generators' order (nearest square first along a diagonal); in classic dama only captures when
+// directions' order (nearest square first along a diagonal); in classic dama only captures when
 // there is one; during a series only the capturing chip's further captures, then the end of the
 // series where the side may stop. Empty once the match is over, or when the side to move is
 // stuck.

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "board/match_hooks.h"
-#include "board/scan.h"
 #include "board/side.h"
 #include "common/globals.h"
 #include "engine/type_name.h"

@@ -7,37 +7,12 @@
 #include "board/light.h"
 #include "board/match_hooks.h"
 #include "common/globals.h"
+#include "opponent/computer_chips.h"
 
 namespace opponent {
 namespace {
 
 constexpr int kThinkingFramesPerDot = 12;
-
-// A destination as the built-in computers weigh it.
-Move seen(const board::Position& p, const board::Move& m) {
-  return {board::column_of(m.to), board::row_of(m.to), m.is_capture(), p.sign[m.to]};
-}
-
-// The computer's chips at its turn's start, in placement order: each one's square and its
-// destinations in the order its lights are made.
-struct ComputerChips {
-  std::vector<board::SquareIndex> squares;
-  std::vector<ChipMoves> moves;
-};
-
-ComputerChips computer_chips(const board::Position& p, int side) {
-  ComputerChips found;
-  board::MoveList list;
-  for (int i = 0; i < p.chip_count; ++i) {
-    const board::ChipState& chip = p.chips[static_cast<size_t>(i)];
-    if (chip.side != side || chip.square == board::kNoSquare) continue;
-    board::chip_moves(p, i, list);
-    found.squares.push_back(chip.square);
-    ChipMoves& moves = found.moves.emplace_back();
-    for (const board::Move& m : list) moves.push_back(seen(p, m));
-  }
-  return found;
-}
 
 // The position with its chips placed afresh row by row from row 1, each row from left to
 // right: the order the search has always been given them in, which orders its moves.
@@ -189,7 +164,7 @@ void BotControl::continuation_choice() {
   const board::Position& p = match->position();
   ChipMoves moves;
   for (const board::Move& m : board::moves(p))
-    if (m.is_capture()) moves.push_back(seen(p, m));
+    if (m.is_capture()) moves.push_back(weighed(p, m));
   const std::optional<std::size_t> chosen = kind_->continuation(moves);
   if (!chosen) return;
   w.play_sound("snd_button");

@@ -1,8 +1,5 @@
 #include "opponent/classic_choice.h"
 
-#include "opponent/classic_board.h"
-#include "opponent/sides.h"
-
 namespace opponent {
 namespace {
 
@@ -12,11 +9,6 @@ std::size_t first_found(std::span<const Move> /*captures*/) { return 0; }
 
 std::optional<Choice> classic_choice(std::span<const ChipMoves> chips, engine::Random& random) {
   return greedy_choice(chips, first_found, random);
-}
-
-std::optional<TurnMove> classic_turn_choice(const Position& position, engine::Random& random) {
-  return turn_choice(position, {&kDamaComputer, classic_single_player_call_orders()},
-                     [&](std::span<const ChipMoves> chips) { return classic_choice(chips, random); });
 }
 
 std::optional<std::size_t> classic_continuation(std::span<const Move> moves) {

@@ -4,7 +4,6 @@
 
 #include "engine/random.h"
 #include "opponent/greedy.h"
-#include "opponent/position.h"
 
 namespace opponent {
 
@@ -12,12 +11,9 @@ namespace opponent {
 inline constexpr int kDamaExpertLevel = 1;
 
 // The classic computer's move: the first chip in list order that can capture makes the first
-// capture its generators find; otherwise a chip in a random order makes one of its plain moves,
-// drawn uniformly. Nothing else is weighed.
+// capture it finds; otherwise a chip in a random order makes one of its plain moves, drawn
+// uniformly. Nothing else is weighed.
 std::optional<Choice> classic_choice(std::span<const ChipMoves> chips, engine::Random& random);
-
-// The same over the computer's chips on a classic board against the computer.
-std::optional<TurnMove> classic_turn_choice(const Position& position, engine::Random& random);
 
 // After a capture, the first further capture found; nothing when there is none.
 std::optional<std::size_t> classic_continuation(std::span<const Move> moves);

@@ -16,7 +16,7 @@ struct Move {
   int sign = 0;  // the landing square's operator code, in games that have signs
 };
 
-// One chip's destinations, in the order its generators find them.
+// One chip's destinations, in the order its lights are made.
 using ChipMoves = std::vector<Move>;
 
 // The chosen chip, by its place in the computer's chip list, and its chosen destination.

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "opponent/classic_board.h"
-#include "opponent/sides.h"
+#include "board/position.h"
+#include "opponent/computer_chips.h"
 #include "tests/classic/reference.h"
 
 namespace {
@@ -15,28 +15,46 @@ namespace {
 using classic_reference::parse;
 using classic_reference::Square;
 using opponent::ChipMoves;
-using opponent::TurnMove;
 
-// The computer's view of a position: its chips (side 2) in placement order, row by row from
-// row 1, unless `order` lists them.
-opponent::Position seen(const classic_reference::Position& p, std::vector<Square> order = {}) {
-  opponent::Position position;
-  std::vector<Square> placed;
+constexpr int kComputer = 2;
+
+// The match's core position on the computer's turn: its chips (side 2) placed first, row by row
+// from row 1 unless `order` lists them, then the player's.
+board::Position seen(const classic_reference::Position& p, std::vector<Square> order = {}) {
+  board::Position position;
+  position.game = board::Game::classic;
+  position.computer = kComputer;
+  position.to_move = kComputer;
+  std::vector<Square> placed[3];
   for (int row = 1; row <= 8; ++row)
-    for (int column = 1; column <= 8; ++column) {
-      position.grid[row][column] = p[row][column].side;
-      if (p[row][column].side == 2) placed.push_back({column, row});
-    }
-  for (Square s : order.empty() ? placed : order)
-    position.chips.push_back({s.column, s.row, p[s.row][s.column].crowned});
+    for (int column = 1; column <= 8; ++column)
+      placed[p[row][column].side].push_back({column, row});
+  if (!order.empty()) placed[kComputer] = order;
+  for (int side : {kComputer, 1})
+    for (Square s : placed[side])
+      board::add_chip(position, side, s.column, s.row, 0, p[s.row][s.column].crowned);
   return position;
+}
+
+// The computer's chosen chip, by its place among its chips, and where it goes: as its first
+// choice reads them off the match's position.
+struct TurnMove {
+  std::size_t chip;
+  opponent::Move move;
+};
+
+std::optional<TurnMove> turn_choice(const board::Position& position, engine::Random& random) {
+  const opponent::ComputerChips chips = opponent::computer_chips(position, kComputer);
+  const auto choice = opponent::classic_choice(chips.moves, random);
+  if (!choice) return std::nullopt;
+  return TurnMove{choice->chip, chips.moves[choice->chip][choice->move]};
 }
 
 std::optional<TurnMove> choose(const classic_reference::Position& p, int seed = 1,
                                std::vector<Square> order = {}) {
   engine::Random random;
   random.fix_seed(static_cast<std::uint64_t>(seed));
-  return opponent::classic_turn_choice(seen(p, order), random);
+  return turn_choice(seen(p, order), random);
 }
 
 Square to(const TurnMove& m) { return {m.move.column, m.move.row}; }
@@ -114,7 +132,7 @@ TEST(ClassicOpponent, WithoutACaptureEveryPlainMoveOfEveryChipIsDrawn) {
   engine::Random random;
   random.fix_seed(8);
   for (int i = 0; i < 2000; ++i) {
-    const auto choice = opponent::classic_turn_choice(seen(p), random);
+    const auto choice = turn_choice(seen(p), random);
     ASSERT_TRUE(choice);
     EXPECT_FALSE(choice->move.capture);
     ++drawn[{choice->chip, {choice->move.column, choice->move.row}}];
@@ -160,26 +178,27 @@ Square step_towards(Square from, Square to) {
 // the square right behind the chip it takes; its first capture lies in the first direction of
 // its order that has one.
 TEST(ClassicOpponent, EveryChipsMovesAreThoseOfTheRules) {
-  const opponent::ComputerBoard on{&opponent::kDamaComputer,
-                                   opponent::classic_single_player_call_orders()};
   engine::Random random;
   random.fix_seed(515);
   int captures = 0, positions_with_a_capture = 0;
   for (int i = 0; i < 3000; ++i) {
     const auto p = random_position(random);
-    const opponent::Position position = seen(p);
-    const std::vector<ChipMoves> chips = opponent::first_choice_moves(position, on);
-    ASSERT_EQ(chips.size(), position.chips.size());
-    for (std::size_t k = 0; k < chips.size(); ++k) {
-      const Square from{position.chips[k].column, position.chips[k].row};
-      const bool crowned = position.chips[k].crowned;
+    const opponent::ComputerChips chips = opponent::computer_chips(seen(p), kComputer);
+    std::size_t computer_chips = 0;
+    for (int row = 1; row <= 8; ++row)
+      for (int column = 1; column <= 8; ++column)
+        computer_chips += p[row][column].side == kComputer;
+    ASSERT_EQ(chips.moves.size(), computer_chips);
+    for (std::size_t k = 0; k < chips.moves.size(); ++k) {
+      const Square from{board::column_of(chips.squares[k]), board::row_of(chips.squares[k])};
+      const bool crowned = p[from.row][from.column].crowned;
       std::vector<classic_reference::Move> expected;
       for (const auto& m : classic_reference::destinations(p, from, true)) {
         if (m.capture && crowned && step_towards(m.taken, m.to) != m.to) continue;
         expected.push_back(m);
       }
       std::vector<classic_reference::Move> found;
-      for (const opponent::Move& m : chips[k]) {
+      for (const opponent::Move& m : chips.moves[k]) {
         classic_reference::Move move{{m.column, m.row}, m.capture, {}};
         if (m.capture) {
           // The taken chip is the one next to the landing, back towards the chip.
@@ -190,9 +209,9 @@ TEST(ClassicOpponent, EveryChipsMovesAreThoseOfTheRules) {
       }
       std::sort(found.begin(), found.end());
       ASSERT_EQ(found, expected) << "chip on " << from << " of\n" << classic_reference::picture(p);
-      const auto first = std::find_if(chips[k].begin(), chips[k].end(),
+      const auto first = std::find_if(chips.moves[k].begin(), chips.moves[k].end(),
                                       [](const opponent::Move& m) { return m.capture; });
-      if (first == chips[k].end()) continue;
+      if (first == chips.moves[k].end()) continue;
       ++positions_with_a_capture;
       const int dc = first->column > from.column ? 1 : -1, dr = first->row > from.row ? 1 : -1;
       // Up-right, up-left, then the two downward directions in the chip's order.
