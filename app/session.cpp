@@ -66,8 +66,12 @@ class Session {
  private:
   int run_with_sound() {
     if (options_.record && !start_recording()) return fail_recording();
-    if (store_) common::globals(world_).store = &*store_;
+    common::Globals& g = common::globals(world_);
+    if (store_) g.store = &*store_;
+    g.language_given = options_.language.has_value();
     world_.start(frontend::kStartScreen);
+    if (g.window.width > 0)
+      platform_.ask_window_place({g.window.width, g.window.height, g.window.full_screen});
     std::string error;
     if (!platform_.open_display(world_, error)) {
       io_.err << "numbrel: cannot open a window: " << error << '\n';
@@ -117,12 +121,19 @@ class Session {
     }
     // A scripted run ignores the player, so it plays the same every time.
     if (!options_.script) forward(input, world_);
+    note_window_place();
     if (options_.record && !recorder_.frame(world_.queued_input())) {
       recording_failed_ = true;
       world_.end_program();
     }
     world_.step();
     platform_.present(world_.canvas());
+  }
+
+  // Kept, when it changed, at the end of the frame.
+  void note_window_place() {
+    if (const std::optional<platform::WindowPlace> place = platform_.window_place())
+      common::globals(world_).window = {place->width, place->height, place->full_screen};
   }
 
   int run_script() {

@@ -59,7 +59,7 @@ struct Bench {
     std::vector<engine::PictureRef> ahead;
     for (const char* name : frontend::kArtAhead) ahead.push_back(world->picture(name));
     window = platform::Window::open(world->pictures(), common::kFonts, world->canvas(), ahead,
-                                    baked::kStartUpArt, error);
+                                    baked::kStartUpArt, std::nullopt, error);
     if (!window) {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;

@@ -76,6 +76,19 @@ struct Globals final : engine::GlobalStore {
   std::array<std::string, 5> top_five_date{};
   // 1 while settings, scores and the match left are kept between runs.
   int remember = 0;
+  // Not globals of the automation, kept beside them: the language chosen with the Language
+  // button (empty until one is), and whether the command line named the run's language, which
+  // then wins over the kept one.
+  std::string language_choice;
+  bool language_given = false;
+  // Not globals of the automation: the window's size while not full screen, and whether it is
+  // full screen, as the window last reported them (no size in a run without a window).
+  struct WindowPlace {
+    int width = 0, height = 0;
+    bool full_screen = false;
+    bool operator==(const WindowPlace&) const = default;
+  };
+  WindowPlace window;
   int chip_color1 = 0, chip_color2 = 0;
   // Picture ids of the classic sides' chips, crowned chips, plain and capture lights.
   int dama_chip1 = 0, dama_chip1_dama = 0, dama_light1 = 0, dama_capture_light1 = 0;

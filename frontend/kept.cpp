@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/language.h"
+#include "engine/types.h"
 #include "storage/record.h"
 
 namespace frontend {
@@ -23,6 +25,72 @@ constexpr std::size_t kMaxFileBytes = 4096;
 constexpr std::string_view kKeptSettings[] = {
     "remember", "snd",   "music",     "achips1",       "achips2",    "aboard",
     "asidebar", "timer", "chip_mode", "operator_mode", "difficulty", "dama_level"};
+
+// Kept beside those globals: the Language button's choice and the window, each written only
+// once there is one.
+struct Extra {
+  std::string_view name;
+  bool (*read)(Globals& g, std::string_view value);
+  std::optional<std::string> (*write)(const Globals& g);
+};
+
+bool parse_whole(std::string_view text, int& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The window never opens smaller than half the screen, nor larger than any display gives.
+constexpr int kSmallestWidth = engine::kScreenWidth / 2;
+constexpr int kSmallestHeight = engine::kScreenHeight / 2;
+constexpr int kLargestSide = 16384;
+
+bool read_language(Globals& g, std::string_view value) {
+  if (std::ranges::count(common::languages(), value) == 0) return false;
+  g.language_choice = value;
+  return true;
+}
+
+bool read_window(Globals& g, std::string_view value) {
+  const std::size_t space = value.find(' ');
+  int width = 0, height = 0;
+  if (space == std::string_view::npos || !parse_whole(value.substr(0, space), width) ||
+      !parse_whole(value.substr(space + 1), height) || width < kSmallestWidth ||
+      height < kSmallestHeight || width > kLargestSide || height > kLargestSide)
+    return false;
+  g.window.width = width;
+  g.window.height = height;
+  return true;
+}
+
+bool read_full_screen(Globals& g, std::string_view value) {
+  if (value != "0" && value != "1") return false;
+  g.window.full_screen = value == "1";
+  return true;
+}
+
+constexpr Extra kExtras[] = {
+    {"language", read_language,
+     [](const Globals& g) -> std::optional<std::string> {
+       if (g.language_choice.empty()) return std::nullopt;
+       return g.language_choice;
+     }},
+    {"window", read_window,
+     [](const Globals& g) -> std::optional<std::string> {
+       if (g.window.width == 0) return std::nullopt;
+       return std::to_string(g.window.width) + " " + std::to_string(g.window.height);
+     }},
+    {"full_screen", read_full_screen,
+     [](const Globals& g) -> std::optional<std::string> {
+       if (g.window.width == 0) return std::nullopt;
+       return g.window.full_screen ? "1" : "0";
+     }},
+};
+
+const Extra* extra_named(std::string_view name) {
+  for (const Extra& extra : kExtras)
+    if (extra.name == name) return &extra;
+  return nullptr;
+}
 
 constexpr std::string_view kEntry = "entry";
 constexpr std::string_view kNoDate = "-";
@@ -41,9 +109,7 @@ bool is_date(std::string_view text) {
 }
 
 bool parse_level(std::string_view text, int& level) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  return error == std::errc() && end == text.data() + text.size() && level >= 0 &&
-         level <= kHighestLevel;
+  return parse_whole(text, level) && level >= 0 && level <= kHighestLevel;
 }
 
 // "SCORE LEVEL DATE" of one entry, into the scratch globals' entry `i`.
@@ -79,14 +145,15 @@ std::optional<std::string> read_file(Globals& g, Place place, const char* file) 
 }  // namespace
 
 bool read_settings(engine::World& world, std::string_view text, std::string& error) {
-  const std::optional<std::vector<storage::Line>> lines =
-      storage::read_record(text, kSettingsFile, std::size(kKeptSettings), error);
+  const std::optional<std::vector<storage::Line>> lines = storage::read_record(
+      text, kSettingsFile, std::size(kKeptSettings) + std::size(kExtras), error);
   if (!lines) return false;
   Globals& g = common::globals(world);
   Globals scratch = g;
   std::set<std::string> seen;
   for (const storage::Line& line : *lines) {
-    if (std::ranges::count(kKeptSettings, line.name) == 0) {
+    const Extra* extra = extra_named(line.name);
+    if (!extra && std::ranges::count(kKeptSettings, line.name) == 0) {
       error = "'" + line.name + "' is not a setting it keeps";
       return false;
     }
@@ -94,12 +161,15 @@ bool read_settings(engine::World& world, std::string_view text, std::string& err
       error = "'" + line.name + "' is given twice";
       return false;
     }
-    if (!scratch.set(world, line.name, line.value)) {
+    if (extra ? !extra->read(scratch, line.value) : !scratch.set(world, line.name, line.value)) {
       error = "'" + line.name + "' has a value it cannot hold";
       return false;
     }
   }
-  for (const storage::Line& line : *lines) g.set(world, line.name, line.value);
+  for (const storage::Line& line : *lines)
+    if (!extra_named(line.name)) g.set(world, line.name, line.value);
+  g.language_choice = scratch.language_choice;
+  g.window = scratch.window;
   return true;
 }
 
@@ -138,6 +208,10 @@ std::string settings_text(const engine::World& world) {
     const std::string key(name);
     lines.push_back({key, std::to_string(all[key].get<int>())});
   }
+  const Globals& g = common::globals(world);
+  for (const Extra& extra : kExtras)
+    if (const std::optional<std::string> value = extra.write(g))
+      lines.push_back({std::string(extra.name), *value});
   return storage::write_record(kSettingsFile, lines);
 }
 
@@ -161,6 +235,7 @@ void load_kept(engine::World& world) {
   if (const std::optional<std::string> text = read_file(g, Place::config, kSettingsFile)) {
     if (!read_settings(world, *text, error)) refuse(g, Place::config, kSettingsFile, error);
   }
+  if (!g.language_choice.empty() && !g.language_given) common::use_language(g.language_choice);
   if (g.remember == 0) return;
   if (const std::optional<std::string> text = read_file(g, Place::data, kTopFiveFile)) {
     if (!read_top_five(world, *text, error)) refuse(g, Place::data, kTopFiveFile, error);

@@ -105,7 +105,9 @@ class LanguageButton : public common::Button {
   void act() override {
     const std::vector<std::string> codes = common::languages();
     frame = (frame + 1) % static_cast<int>(codes.size());
-    common::use_language(codes[static_cast<std::size_t>(frame)]);
+    const std::string& code = codes[static_cast<std::size_t>(frame)];
+    common::use_language(code);
+    common::globals(world()).language_choice = code;
     world().play_sound("snd_button");
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/baked_art.h"
 #include "platform/input.h"
+#include "platform/window_size.h"
 
 namespace platform {
 
@@ -27,6 +29,10 @@ class Platform {
   virtual WindowInput poll() = 0;
   // Shows a frame that has run, when it is due.
   virtual void present(const engine::Canvas& canvas) = 0;
+  // The size and full-screen state the window is to open with, asked before open_display.
+  virtual void ask_window_place(const WindowPlace& /*place*/) {}
+  // The window's present size and state; none where there is no window.
+  virtual std::optional<WindowPlace> window_place() const { return std::nullopt; }
 };
 
 // No window and no sound: frames run as fast as they can and nobody plays.
@@ -52,6 +58,8 @@ class SdlPlatform final : public Platform {
   bool open_display(const engine::World& world, std::string& error) override;
   WindowInput poll() override;
   void present(const engine::Canvas& canvas) override;
+  void ask_window_place(const WindowPlace& place) override { asked_place_ = place; }
+  std::optional<WindowPlace> window_place() const override;
 
  private:
   engine::FontTable fonts_;
@@ -59,6 +67,7 @@ class SdlPlatform final : public Platform {
   int icon_frame_;
   std::vector<std::string> art_ahead_;
   BakedArt baked_;
+  std::optional<WindowPlace> asked_place_;
   const engine::World* world_ = nullptr;
   std::unique_ptr<Window> window_;
   // Opened at the first poll, once the first frame is shown; it goes before the window.

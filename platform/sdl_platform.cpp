@@ -33,7 +33,8 @@ bool SdlPlatform::open_display(const engine::World& world, std::string& error) {
   for (const std::string& name : art_ahead_)
     if (const engine::PictureRef ref = world.picture(name); ref != engine::kNoPicture)
       ahead.push_back(ref);
-  window_ = Window::open(world.pictures(), fonts_, world.canvas(), ahead, baked_, error);
+  window_ =
+      Window::open(world.pictures(), fonts_, world.canvas(), ahead, baked_, asked_place_, error);
   if (!window_) return false;
   window_->present(world.canvas(), world.screen());
   window_->set_icon(world.picture(icon_picture_), icon_frame_);
@@ -44,6 +45,11 @@ WindowInput SdlPlatform::poll() {
   // Opening the device takes a while: the first frame does not wait for it.
   if (!audio_.opened()) audio_.open(MixerAudio::open());
   return window_->poll();
+}
+
+std::optional<WindowPlace> SdlPlatform::window_place() const {
+  if (!window_) return std::nullopt;
+  return window_->place();
 }
 
 void SdlPlatform::present(const engine::Canvas& canvas) {

@@ -27,6 +27,7 @@ constexpr int kFramesToWaitForArt = 30;
 constexpr double kMostRedrawnInParts = 0.5;
 // A window manager grants a change of size within this many frames or not at all.
 constexpr int kFramesToGrantASize = 15;
+constexpr SDL_Point kSmallest = {engine::kScreenWidth / 2, engine::kScreenHeight / 2};
 
 // SDL tries each video driver in turn, some complaining on the terminal, and ends on one that
 // draws nowhere; so only the drivers of the displays named are tried. False if none is named.
@@ -59,6 +60,15 @@ std::string key_name(const SDL_Keysym& key) {
   if (key.mod & KMOD_CTRL) name += "ctrl+";
   if (key.mod & KMOD_ALT) name += "alt+";
   return name + SDL_GetKeyName(key.sym);
+}
+
+// The size a window left at `place` opens at again, within what the display has room for.
+SDL_Point opening_size(const std::optional<WindowPlace>& place) {
+  if (!place) return {engine::kScreenWidth, engine::kScreenHeight};
+  SDL_Rect room{0, 0, place->width, place->height};
+  SDL_GetDisplayUsableBounds(0, &room);
+  return {std::clamp(place->width, kSmallest.x, std::max(kSmallest.x, room.w)),
+          std::clamp(place->height, kSmallest.y, std::max(kSmallest.y, room.h))};
 }
 
 }  // namespace
@@ -103,7 +113,8 @@ std::vector<Window::PictureKey> Window::every_frame(const engine::PictureTable& 
 std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, engine::FontTable fonts,
                                      const engine::Canvas& first_frame,
                                      const std::vector<engine::PictureRef>& ahead,
-                                     const BakedArt& baked, std::string& error) {
+                                     const BakedArt& baked, const std::optional<WindowPlace>& place,
+                                     std::string& error) {
   // Art buffers are large and short-lived: each gets pages of its own, given back when it is
   // freed, rather than a share of the heap that would stay with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
@@ -134,15 +145,16 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, engin
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Numbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        engine::kScreenWidth, engine::kScreenHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const SDL_Point size = opening_size(place);
+  SDL_Window* window =
+      SDL_CreateWindow("Numbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, engine::kScreenWidth / 2, engine::kScreenHeight / 2);
+  SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   SDL_Renderer* renderer = create_renderer(window);
   if (!renderer) {
     error = SDL_GetError();
@@ -150,9 +162,12 @@ std::unique_ptr<Window> Window::open(const engine::PictureTable& pictures, engin
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer, pictures, fonts,
+  std::unique_ptr<Window> opened(new Window(window, renderer, pictures, fonts,
                                             std::move(baked_frames), std::move(worker),
                                             std::move(first_art), std::move(ahead_keys)));
+  // Asked again, as F11 asks: a window manager may refuse it this time.
+  if (place && place->full_screen) opened->toggle_fullscreen();
+  return opened;
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::PictureTable& pictures,
@@ -168,6 +183,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::Picture
   SDL_RendererInfo info{};
   keeps_pixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  note_windowed_size();
   update_view();
 }
 
@@ -236,6 +252,15 @@ void Window::follow_granted_size() {
   stale_ = true;
 }
 
+void Window::note_windowed_size() {
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+    SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+}
+
+WindowPlace Window::place() const {
+  return {windowed_w_, windowed_h_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0};
+}
+
 WindowInput Window::poll() {
   if (frames_to_size_check_ > 0 && --frames_to_size_check_ == 0) follow_granted_size();
   WindowInput input;
@@ -297,6 +322,7 @@ WindowInput Window::poll() {
     }
     input.pointer.push_back(p);
   }
+  note_windowed_size();
   return input;
 }
 

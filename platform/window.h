@@ -18,6 +18,7 @@
 #include "platform/damage.h"
 #include "platform/input.h"
 #include "platform/raster.h"
+#include "platform/window_size.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,7 +38,8 @@ class Window {
   static std::unique_ptr<Window> open(const engine::PictureTable& pictures, engine::FontTable fonts,
                                       const engine::Canvas& first_frame,
                                       const std::vector<engine::PictureRef>& ahead,
-                                      const BakedArt& baked, std::string& error);
+                                      const BakedArt& baked,
+                                      const std::optional<WindowPlace>& place, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -51,6 +53,8 @@ class Window {
   // The window's icon: a picture's frame, drawn square at the icon size on the worker and set
   // once it is ready.
   void set_icon(engine::PictureRef picture, int frame);
+  // The size the window has while not full screen, and whether it is full screen now.
+  WindowPlace place() const;
   // Sleeps until the next frame is due, 60 times a second.
   void pace();
   // The window's pixels drawn again since it opened: the yardstick of a frame's work.
@@ -94,6 +98,7 @@ class Window {
   void to_logical(double window_x, double window_y, double& x, double& y) const;
   void toggle_fullscreen();
   void follow_granted_size();
+  void note_windowed_size();
   void pick_table_colour();
   void paint_table(const SDL_Rect& screen, bool screen_covered);
   bool starts_opaque(const std::vector<engine::DrawCommand>& commands) const;
@@ -118,8 +123,9 @@ class Window {
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   int frames_since_resize_ = 0;
-  int frames_to_size_check_ = 0;  // until the window's size is checked against SDL's
-  bool keeps_pixels_ = false;     // the renderer's window keeps what was drawn between frames
+  int frames_to_size_check_ = 0;         // until the window's size is checked against SDL's
+  int windowed_w_ = 0, windowed_h_ = 0;  // the size while not full screen, last seen
+  bool keeps_pixels_ = false;  // the renderer's window keeps what was drawn between frames
   std::uint64_t next_frame_ = 0;
   // What the window shows, so a frame that looks the same as the last is not drawn again.
   Shown on_window_;

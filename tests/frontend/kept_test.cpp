@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "common/language.h"
+#include "engine/text.h"
 #include "tests/frontend/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,6 +18,7 @@ using storage::Place;
 // Runs of the game one after another over one folder of kept files, as restarts are.
 class Kept : public frontend_test::FrontEnd {
  protected:
+  ~Kept() override { common::use_language("en"); }
   // A new run, started and one frame on.
   engine::World& restart() {
     world = app::make_world();
@@ -72,7 +75,10 @@ TEST_F(Kept, EveryKeptValueSurvivesARestart) {
   for (const KeptValue& v : kKeptValues) set(v.name, v.value);
   globals().top_five_level[0] = 4;
   globals().top_five_date[0] = "2026-12-31";
+  globals().language_choice = "de";
+  globals().window = {1024, 600, true};
   world->step();
+  common::use_language("en");
   restart();
   nlohmann::json dumped;
   world->globals()->dump(dumped);
@@ -88,6 +94,9 @@ TEST_F(Kept, EveryKeptValueSurvivesARestart) {
   EXPECT_EQ(globals().top_five_level[0], 4);
   EXPECT_EQ(globals().top_five_date[0], "2026-12-31");
   EXPECT_EQ(globals().top_five_date[1], "");
+  EXPECT_EQ(globals().language_choice, "de");
+  EXPECT_EQ(engine::language(), "de");
+  EXPECT_EQ(globals().window, (common::Globals::WindowPlace{1024, 600, true}));
   // The choices are in effect, and the music kept off is not started.
   EXPECT_EQ(globals().p1_chip_picture, 79);
   EXPECT_EQ(globals().board_picture, 4);
@@ -106,6 +115,28 @@ TEST_F(Kept, WithRememberOffNothingIsReadOrWritten) {
   restart();
   EXPECT_EQ(globals().score1, 0);
   EXPECT_EQ(said.str(), "");
+}
+
+// The Language button's choice is kept and wins over the run's language at the next start,
+// unless the command line named one.
+TEST_F(Kept, TheLanguageChosenIsKeptUnlessTheCommandLineNamesOne) {
+  restart();
+  set("remember", "1");
+  world->queue_goto("rm_settings");
+  run(common::kAnswerGuardFrames);
+  click("language");
+  EXPECT_EQ(engine::language(), "de");
+  common::use_language("en");
+  restart();
+  EXPECT_EQ(engine::language(), "de");
+
+  common::use_language("es");
+  world = app::make_world();
+  common::globals(*world).store = store.get();
+  common::globals(*world).language_given = true;
+  world->start(frontend::kStartScreen);
+  EXPECT_EQ(engine::language(), "es");
+  EXPECT_EQ(globals().language_choice, "de") << "the kept choice stays for the next run";
 }
 
 // A run that changes nothing after start-up writes what it read, unchanged.
@@ -135,7 +166,9 @@ void with_every_cut(std::vector<BadFile>& cases, const std::string& good) {
 }
 
 TEST_F(Kept, ABadSettingsFileIsOneLineAndTheDefaults) {
-  const std::string good = "numbrel settings 1\nremember 1\nsnd 0\nachips1 2\nend\n";
+  const std::string good =
+      "numbrel settings 1\nremember 1\nsnd 0\nachips1 2\nlanguage de\nwindow 1024 600\n"
+      "full_screen 1\nend\n";
   std::vector<BadFile> cases = {
       {"", "it is empty"},
       {"numbrel settings 1\nremember 1\nsnd 2\nend\n", "'snd' has a value it cannot hold"},
@@ -148,6 +181,23 @@ TEST_F(Kept, ABadSettingsFileIsOneLineAndTheDefaults) {
       {"numbrel settings 1\nremember [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\nend\n",
        "'remember' has a value it cannot hold"},
       {"{\"remember\": 1, \"snd\": 0}\n", "it is not a numbrel settings file of this version"},
+      {"numbrel settings 1\nremember 1\nlanguage xx\nend\n",
+       "'language' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nlanguage de\nlanguage es\nend\n",
+       "'language' is given twice"},
+      {"numbrel settings 1\nremember 1\nwindow 1024\nend\n", "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nwindow 399 480\nend\n",
+       "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nwindow 800 16385\nend\n",
+       "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nwindow -800 480\nend\n",
+       "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nwindow 800 480 1\nend\n",
+       "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nwindow 99999999999999999999 480\nend\n",
+       "'window' has a value it cannot hold"},
+      {"numbrel settings 1\nremember 1\nfull_screen yes\nend\n",
+       "'full_screen' has a value it cannot hold"},
   };
   with_every_cut(cases, good);
   for (const BadFile& c : cases) {
@@ -156,6 +206,9 @@ TEST_F(Kept, ABadSettingsFileIsOneLineAndTheDefaults) {
     EXPECT_EQ(globals().sound_on, 1);
     EXPECT_EQ(globals().p1_chip_set_choice, 1);
     EXPECT_EQ(music_started(), 1);
+    EXPECT_EQ(globals().language_choice, "");
+    EXPECT_EQ(globals().window, common::Globals::WindowPlace{});
+    EXPECT_EQ(engine::language(), "en");
   }
 }
 

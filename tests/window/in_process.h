@@ -42,7 +42,7 @@ class InProcessWindowTest : public WindowTest {
   void open(const platform::BakedArt& baked, const std::vector<engine::PictureRef>& ahead = {}) {
     std::string error;
     window_ = platform::Window::open(world_->pictures(), common::kFonts, world_->canvas(), ahead,
-                                     baked, error);
+                                     baked, std::nullopt, error);
     ASSERT_TRUE(window_) << error;
   }
 
