@@ -25,7 +25,7 @@ struct KindWords {
   std::array<const char*, 2> owners;
   board::WordsPlace place;
 };
-constexpr board::WordsPlace kUnderTheLog{635, 354, 40, 2}, kSecondSidebar{702, 340, 20, 3};
+constexpr board::WordsPlace kUnderTheLog{635, 354, 38, 2}, kSecondSidebar{702, 340, 20, 3};
 constexpr const char* kPlayers[] = {engine::N_("Player 1's"), engine::N_("Player 2's")};
 constexpr const char* kAgainstTheComputer[] = {engine::N_("Your"), engine::N_("The computer's")};
 const KindWords kKindWords[] = {
