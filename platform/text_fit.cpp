@@ -18,6 +18,9 @@ struct Place {
   double left, right;
 };
 
+// How far a text may stand beyond its place and still fit, in the picture's units.
+constexpr double kSlack = 0.5;
+
 // The table of places: a key (an art text's id, the part of it before its dot, or an SVG
 // file's name without .svg for its label), then the left and right ends of its place.
 const engine::NameMap<Place>& places() {
@@ -118,15 +121,19 @@ std::string fit_texts(const engine::Picture& picture, std::string svg) {
     if (!drawn) continue;
     const Place place = place_of(picture, mark.key);
     const double left = drawn->x, right = drawn->x + drawn->width;
-    if (left >= place.left && right <= place.right) continue;
+    if (left >= place.left - kSlack && right <= place.right + kSlack) continue;
     // The anchor is the point of the text its x names: its start, middle or end.
     const double anchor =
         std::clamp(attribute(svg, mark.tag, "x", picture.width).value_or(left), left, right);
-    double scale = (place.right - place.left) / (right - left);
-    if (anchor > left && left < place.left)
+    double scale = std::min(1.0, (place.right - place.left) / (right - left));
+    // A side is drawn in about the anchor only where the anchor stands inside the place: a
+    // letter's overhang beyond an anchor on the place's edge would otherwise take the whole
+    // text down to nothing.
+    if (anchor > place.left && left < place.left - kSlack)
       scale = std::min(scale, (anchor - place.left) / (anchor - left));
-    if (right > anchor && right > place.right)
+    if (anchor < place.right && right > place.right + kSlack)
       scale = std::min(scale, (place.right - anchor) / (right - anchor));
+    if (scale >= 1) continue;
     const double middle = drawn->y + drawn->height / 2;
     std::ostringstream transform;
     transform << " transform=\"translate(" << anchor << ' ' << middle << ") scale(" << scale

@@ -40,6 +40,25 @@ TEST_F(TextFit, EveryTextOfTheArtStandsWithinItsPlaceInEveryLanguage) {
   }
 }
 
+// Fitting never takes a text away: each frame draws as many texts in every language as in
+// English (a start-anchored text whose first letter overhangs its place's edge once vanished).
+TEST_F(TextFit, EveryTextOfTheArtIsDrawnInEveryLanguage) {
+  const auto world = app::make_world();
+  const engine::PictureTable& pictures = world->pictures();
+  std::vector<std::size_t> english;
+  for (int ref = 0; ref < pictures.size(); ++ref)
+    for (int frame = 0; frame < pictures[ref].frames; ++frame)
+      english.push_back(platform::text_spans(pictures[ref], frame).size());
+  for (const std::string& code : common::languages()) {
+    ASSERT_TRUE(common::use_language(code));
+    std::size_t at = 0;
+    for (int ref = 0; ref < pictures.size(); ++ref)
+      for (int frame = 0; frame < pictures[ref].frames; ++frame)
+        EXPECT_EQ(platform::text_spans(pictures[ref], frame).size(), english[at++])
+            << code << ": " << pictures[ref].name << " frame " << frame;
+  }
+}
+
 // A text too wide for its place is drawn smaller about its anchor: a centred one stays centred,
 // one that starts at its x still starts there.
 TEST_F(TextFit, ATextTooWideShrinksAboutItsAnchor) {
