@@ -1,7 +1,8 @@
 // The window's figures for the game and, side by side in the same run, for bare SDL2 programs
 // on the same renderer: start-up split into its stages and exit, CPU per presented frame of a
 // busy match (the game's and the X server's) against a full-frame copy and against a patch as
-// large as the game's redrawn area, memory after a walk over every screen, and resize-to-sharp,
+// large as the game's redrawn area, start-up and frames in German and Spanish beside English,
+// memory after a walk over every screen, and resize-to-sharp,
 // at three window sizes, and the longest frame of a match against Expert at the smallest and
 // the largest, every window wholly on the screen.
 //   launch_bench NUMBREL WINDOW_BENCH BARE_WINDOW BARE_WINDOW_LINKED SCRIPT_DIR
@@ -185,6 +186,34 @@ void start_up(const std::string& numbrel, const std::string& bare, const std::st
       ms(median(bare_run, kExit)));
 }
 
+// German and Spanish beside English: start-up to the first frame (only the English start-up
+// art is baked, another language's is rasterised as the window opens) and a busy match's
+// frames, all interleaved.
+void languages(const std::string& numbrel, const std::string& window_bench,
+               const std::string& scripts) {
+  constexpr const char* kLanguages[] = {"en", "de", "es"};
+  constexpr std::size_t kCount = std::size(kLanguages);
+  std::vector<Command> commands;
+  for (const char* language : kLanguages)
+    commands.push_back(
+        fixed({numbrel, "--language", language, "--script", scripts + "/first_frame.script"}));
+  for (const char* language : kLanguages)
+    commands.push_back(fixed({window_bench, "busy", "800", "480", kBusySeconds, language}));
+  const std::vector<Samples> runs = interleaved(commands);
+  const double first_en = median(runs[0], kFirstOutput);
+  const double cpu_en = median(runs[kCount], kCpuPerFrameMs);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const Samples &first = runs[i], &busy_match = runs[kCount + i];
+    std::printf(
+        "in %s (medians of %d): to the first frame %.1f ms, ratio to English %.2f; busy match at "
+        "800 x 480: CPU per presented frame %.3f ms, ratio to English %.2f, %.1f frames run a "
+        "second\n",
+        kLanguages[i], kRuns, ms(median(first, kFirstOutput)),
+        median(first, kFirstOutput) / first_en, median(busy_match, kCpuPerFrameMs),
+        median(busy_match, kCpuPerFrameMs) / cpu_en, median(busy_match, kFramesRunPerSecond));
+  }
+}
+
 // The bare patch is a square as large as the game's redrawn area so far.
 Command patch_like(const std::string& bare, const Size& size) {
   return [bare, size](const std::vector<Samples>& so_far) {
@@ -301,6 +330,7 @@ int main(int argc, char** argv) {
   const std::string numbrel = argv[1], window_bench = argv[2], bare = argv[3],
                     bare_linked = argv[4], scripts = argv[5];
   start_up(numbrel, bare, scripts);
+  languages(numbrel, window_bench, scripts);
   for (const Size& size : kSizes) busy(window_bench, bare, size);
   for (const Size& size : kSizes) memory(window_bench, bare, bare_linked, size);
   expert(window_bench, kSizes[0]);

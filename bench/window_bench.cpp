@@ -1,8 +1,10 @@
 // The game's window under measurement, at the display's origin, one run's figures printed as
 // one line for the driver:
-//   window_bench busy W H SECONDS  a busy match at W x H: frames run and presented, wall time,
-//                                  the game's CPU time and the X server's, the threads, and
-//                                  the pixels drawn again a presented frame
+//   window_bench busy W H SECONDS [LANGUAGE]
+//                                  a busy match at W x H (in LANGUAGE, else English): frames
+//                                  run and presented, wall time, the game's CPU time and the
+//                                  X server's, the threads, and the pixels drawn again a
+//                                  presented frame
 //   window_bench resize W H        a drag from 800 x 480 in a match to W x H: the time from
 //                                  the drag's end until the art is sharp, the longest frame,
 //                                  and the longest after the drag's end (the art made afresh)
@@ -27,6 +29,7 @@
 #include "bench/readings.h"
 #include "common/fonts.h"
 #include "common/globals.h"
+#include "common/language.h"
 #include "frontend/register.h"
 #include "opponent/bot_control.h"
 #include "opponent/numbered_choice.h"
@@ -52,14 +55,20 @@ struct Bench {
   std::unique_ptr<bench::BusyMatch> match;
   int presented = 0;
 
-  bool open() {
+  // Only the English start-up art is baked; another language's is rasterised as it opens.
+  bool open(const std::string& language = "en") {
+    if (!common::use_language(language)) {
+      std::fprintf(stderr, "window_bench: no catalogue for '%s'\n", language.c_str());
+      return false;
+    }
     world->random().fix_seed(1);
     world->start(frontend::kStartScreen);
     std::string error;
     std::vector<engine::PictureRef> ahead;
     for (const char* name : frontend::kArtAhead) ahead.push_back(world->picture(name));
     window = platform::Window::open(world->pictures(), common::kFonts, world->canvas(), ahead,
-                                    baked::kStartUpArt, std::nullopt, error);
+                                    language == "en" ? baked::kStartUpArt : platform::BakedArt{},
+                                    std::nullopt, error);
     if (!window) {
       std::fprintf(stderr, "window_bench: %s\n", error.c_str());
       return false;
@@ -122,9 +131,9 @@ struct Bench {
   }
 };
 
-int busy(int w, int h, double seconds) {
+int busy(int w, int h, double seconds, const std::string& language) {
   Bench b;
-  if (!b.open()) return 1;
+  if (!b.open(language)) return 1;
   double to_sharp = 0, longest = 0, after = 0;
   if (!b.resize(w, h, to_sharp, longest, after)) return 1;
   for (int i = 0; i < 60; ++i) b.frame();  // past the first whole frames at this size
@@ -208,8 +217,9 @@ int resize(int w, int h) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "busy" && argc == 5)
-    return busy(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
+  if (mode == "busy" && (argc == 5 || argc == 6))
+    return busy(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]),
+                argc == 6 ? argv[5] : "en");
   if (mode == "resize" && argc == 4) return resize(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "walk" && argc == 4) return walk(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "expert" && argc == 5) return expert(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
