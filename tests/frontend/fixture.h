@@ -9,7 +9,9 @@
 #include "app/world.h"
 #include "board/board.h"
 #include "common/globals.h"
+#include "common/language.h"
 #include "common/table_button.h"
+#include "engine/text.h"
 #include "engine/world.h"
 #include "frontend/names.h"
 #include "frontend/register.h"
@@ -24,6 +26,9 @@ namespace frontend_test {
 class FrontEnd : public ::testing::Test {
  protected:
   FrontEnd() : world(app::make_world()) {}
+  // The language belongs to the process: a test that switches it leaves the next test of the
+  // same run in the language it started in.
+  ~FrontEnd() override { common::use_language(language_at_start_); }
 
   void launch() { world->start(frontend::kStartScreen); }
   // Launches and goes to a screen, as the automation's goto does.
@@ -76,6 +81,9 @@ class FrontEnd : public ::testing::Test {
   }
 
   std::unique_ptr<engine::World> world;
+
+ private:
+  const std::string language_at_start_ = engine::language();
 };
 
 }  // namespace frontend_test
