@@ -48,6 +48,9 @@ struct Place {
   double x, y;
 };
 constexpr Place kClassicMoveList{84, 372};
+// Undo, redo and hint in a row under the player's ring, clear of the end-turn button that stands
+// between them against the computer.
+constexpr double kClassicHistoryY = 207;
 
 // Every screen: its two backdrop layers and its entities in creation order. No button stands
 // where the button that leads to its screen stood, so that a double click goes one screen on.
@@ -144,9 +147,9 @@ const engine::ScreenDef kScreens[] = {
       {classic::kChipColour1, 84, 110},
       {classic::kChipColour2, 702, 110},
       {match::kPauseMultiDama, 770, 28},
-      {match::kUndo, 44, 195},
-      {match::kRedo, 84, 195},
-      {match::kHint, 124, 195},
+      {match::kUndo, 44, kClassicHistoryY},
+      {match::kRedo, 84, kClassicHistoryY},
+      {match::kHint, 124, kClassicHistoryY},
       {board::kSquareNumbers, 0, 0},
       {match::kMoveList, kClassicMoveList.x, kClassicMoveList.y}}},
     {"rm_game2",
@@ -172,9 +175,9 @@ const engine::ScreenDef kScreens[] = {
       {classic::kChipColour1, 84, 110},
       {classic::kChipColour2, 702, 110},
       {match::kPauseSingleDama, 770, 28},
-      {match::kUndo, 44, 195},
-      {match::kRedo, 84, 195},
-      {match::kHint, 124, 195},
+      {match::kUndo, 44, kClassicHistoryY},
+      {match::kRedo, 84, kClassicHistoryY},
+      {match::kHint, 124, kClassicHistoryY},
       {board::kSquareNumbers, 0, 0},
       {match::kMoveList, kClassicMoveList.x, kClassicMoveList.y}}},
 };
