@@ -226,7 +226,8 @@ void Controller::end_banner() {
     g.turn = about_to_move_->turn;
     about_to_move_ = nullptr;
   }
-  g.touch_move = 0;
+  // A side that an end-turn press freed at once may have chosen its chip before this banner.
+  if (board::count_lights(w, side_to_move(*kind_, g.turn)) == 0) g.touch_move = 0;
   remove_banners();
   turn_opened();
   ask_computer(g.turn);

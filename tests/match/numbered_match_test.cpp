@@ -1,5 +1,6 @@
 #include "match/numbered_match.h"
 
+#include "app/moves.h"
 #include "common/table_button.h"
 #include "match/results.h"
 #include "tests/numbered/fixture.h"
@@ -241,8 +242,9 @@ TEST_F(EndTurnTest, AfterEndingTheTurnTheReceivingSideCannotSelectASecondChip) {
   const size_t shown = lights(numbered::kRedLight).size();
   ASSERT_GT(shown, 0u);
   EXPECT_EQ(g().p2_mover_number, 4);
-  run(70);  // the banner comes and goes and clears the flag
-  EXPECT_EQ(g().touch_move, 0);
+  run(70);  // the banner comes and goes, the chip still chosen
+  EXPECT_EQ(g().touch_move, 1);
+  EXPECT_EQ(app::moves_json(*world)["moves"].size(), shown) << "only the chosen chip's steps";
   press({7, 6});  // free to step to (8,5)
   EXPECT_EQ(lights(numbered::kRedLight).size(), shown);
   EXPECT_EQ(g().p2_mover_number, 4);

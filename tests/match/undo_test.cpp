@@ -19,6 +19,7 @@
 #include "frontend/register.h"
 #include "match/controller.h"
 #include "match/hint.h"
+#include "match/numbered_match.h"
 #include "match/results.h"
 #include "match/snapshot.h"
 #include "opponent/thinker.h"
@@ -317,6 +318,16 @@ TEST_F(UndoTest, IsRefusedOutsideTheStartOfAPlayersTurn) {
     click_square(3, 4);
     run(20);
   };
+  // The series ended by its button, and the next side's chip chosen before its banner ends.
+  auto chosen_before_the_banner = [this, series] {
+    series();
+    const engine::Entity* end_turn = world->first(match::kEndTurn);
+    ASSERT_NE(end_turn, nullptr);
+    click(end_turn->x, end_turn->y);
+    click_square(7, 8);
+    run_until([&] { return banner_shown(); });
+    run_until([&] { return !banner_shown(); });
+  };
   auto paused = [this] { click(770, 28); };
   auto result = [this] {
     set_position({"", "", "", "", "", " o", "x", ""}, {5, 3});
@@ -332,6 +343,8 @@ TEST_F(UndoTest, IsRefusedOutsideTheStartOfAPlayersTurn) {
       {"a chip sliding", "rm_game", sliding, kUndo, "ctrl+z", "Undo only at the start of a turn"},
       {"a banner", "rm_game", banner, kRedo, "ctrl+y", "Redo only at the start of a turn"},
       {"a series", "rm_game", series, kUndo, "ctrl+z", "Undo only at the start of a turn"},
+      {"a chip chosen before the banner's end", "rm_game", chosen_before_the_banner, kUndo,
+       "ctrl+z", "Undo only at the start of a turn"},
       {"the computer's turn", "rm_game2", computers_turn, kUndo, "ctrl+z",
        "You can undo on your turn"},
       {"the computer's turn", "rm_game2", computers_turn, kHint, "h",
