@@ -5,8 +5,8 @@
 #include "board/lights.h"
 #include "common/globals.h"
 #include "common/layout.h"
+#include "match/frozen.h"
 #include "match/kept_match.h"
-#include "match/move_list.h"
 #include "match/position.h"
 #include "match/results.h"
 
@@ -136,7 +136,7 @@ void Controller::end_match(board::Outcome outcome) {
   engine::World& w = world();
   common::globals(w).paused = 1;
   for (engine::TypeName type : kind_->frozen_at_end) w.deactivate(type);
-  for (engine::TypeName type : kMoveListTypes) w.deactivate(type);
+  for (engine::TypeName type : kFrozenInEveryKind) w.deactivate(type);
   w.create(kWhite, common::kMidX, common::kMidY);
   const Ending by_last_capture{Ending::Why::last_chip,
                                index_of(side_to_move(*kind_, common::globals(w).turn))};

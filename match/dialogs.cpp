@@ -10,7 +10,7 @@
 #include "engine/text.h"
 #include "match/classic_match.h"
 #include "match/controller.h"
-#include "match/move_list.h"
+#include "match/frozen.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
 #include "match/single_player.h"
@@ -171,7 +171,7 @@ void pause(engine::World& world) {
   common::globals(world).paused = 1;
   if (opponent::BotControl* computer = computer_of(world, *kind.match)) computer->pause_thinking();
   for (engine::TypeName type : kind.match->frozen) world.deactivate(type);
-  for (engine::TypeName type : kMoveListTypes) world.deactivate(type);
+  for (engine::TypeName type : kFrozenInEveryKind) world.deactivate(type);
   world.create(kWhite, kMidX, kMidY);
   place_pause_menu<kind>(world);
 }
@@ -191,7 +191,7 @@ void pause_or_refuse(engine::World& world) {
 template <const DialogKind& kind>
 void resume(engine::World& world) {
   for (engine::TypeName type : kind.match->frozen) world.activate(type);
-  for (engine::TypeName type : kMoveListTypes) world.activate(type);
+  for (engine::TypeName type : kFrozenInEveryKind) world.activate(type);
   world.destroy_all(kWhite);
   remove_pause_menu<kind>(world);
   common::globals(world).paused = 0;

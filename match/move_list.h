@@ -15,10 +15,6 @@ inline constexpr engine::TypeName kMoveListPanel{"move_list_panel"};
 inline constexpr engine::TypeName kMoveListUp{"move_list_up"};
 inline constexpr engine::TypeName kMoveListDown{"move_list_down"};
 
-// What a pause and the end of a match freeze in every kind of match besides its own pieces.
-inline constexpr engine::TypeName kMoveListTypes[] = {kMoveList, kMoveListPanel, kMoveListUp,
-                                                      kMoveListDown};
-
 // The whole move list, one line a turn in the notation, the latest shown unless the player has
 // scrolled back. The lines come from the match on screen; a review marks the move it shows.
 class MoveListPanel : public engine::Entity {

@@ -122,10 +122,12 @@ TEST_F(MoveListTest, FrozenWithThePauseAndTheEnd) {
   run(1);
   press(match::kMoveList);
   press(match::kPauseMulti);
-  for (engine::TypeName type : match::kMoveListTypes) EXPECT_EQ(world->count(type), 0);
+  const engine::TypeName types[] = {match::kMoveList, match::kMoveListPanel, match::kMoveListUp,
+                                    match::kMoveListDown};
+  for (engine::TypeName type : types) EXPECT_EQ(world->count(type), 0);
   run(common::kAnswerGuardFrames);
   press(match::kResumeMulti);
-  for (engine::TypeName type : match::kMoveListTypes) EXPECT_EQ(world->count(type), 1);
+  for (engine::TypeName type : types) EXPECT_EQ(world->count(type), 1);
 }
 
 }  // namespace

@@ -427,6 +427,31 @@ TEST_F(UndoTest, AHintIsAlwaysOneOfTheMovesAndChoosesNothing) {
     }
 }
 
+// A pause stops a hint's time as it stops the clocks: its markers come back with the time they
+// had left.
+TEST_F(UndoTest, AHintsMarkersWaitOutAPause) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.screen);
+    enter_kind(kind, 1);
+    ASSERT_TRUE(wait_for_turn());
+    world->queue_key("h");
+    run(2);
+    ASSERT_EQ(world->count(match::kHintMarker), 2);
+    run(60);
+    world->queue_key("Escape");
+    run(2);
+    ASSERT_EQ(g().paused, 1);
+    run(2 * match::kHintFrames);
+    world->queue_key("Escape");
+    run(2);
+    ASSERT_EQ(g().paused, 0);
+    run(match::kHintFrames - 75);
+    EXPECT_EQ(world->count(match::kHintMarker), 2) << "they kept the time they had left";
+    run(20);
+    EXPECT_EQ(world->count(match::kHintMarker), 0);
+  }
+}
+
 // The hint's search over positions of random play, far more than a match reaches by presses:
 // its step is always one the rules offer, and it has none only where there is none.
 TEST_F(UndoTest, TheHintsSearchGivesOneOfTheMovesOfAnyPosition) {
