@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/fonts.h"
 #include "match/controller.h"
 #include "match/dialogs.h"
 #include "match/snapshot.h"
 #include "numbered/sides.h"
+#include "platform/raster.h"
 #include "tests/support/match_world.h"
+#include "tests/support/position_text.h"
 
 namespace {
 
@@ -79,24 +83,26 @@ TEST_F(MoveListTest, ShowsTheLatestUnlessScrolledBack) {
   ASSERT_FALSE(HasFailure());
   press(match::kMoveList);
   ASSERT_EQ(panel()->lines().size(), 40u);
-  const int latest_first = 40 - panel()->lines_shown();
-  ASSERT_GT(latest_first, 2);
-  EXPECT_EQ(panel()->first_shown(), latest_first);
+  // Rows from the end: a line too wide for the panel takes more than one.
+  auto latest_first = [&] { return panel()->rows() - panel()->lines_shown(); };
+  const int at_the_end = latest_first();
+  ASSERT_GT(at_the_end, 2);
+  EXPECT_EQ(panel()->first_shown(), at_the_end);
   press(match::kMoveListUp);
-  EXPECT_EQ(panel()->first_shown(), latest_first - 1);
+  EXPECT_EQ(panel()->first_shown(), at_the_end - 1);
   world->queue_key("WheelUp");
   run(2);
-  EXPECT_EQ(panel()->first_shown(), latest_first - 2);
+  EXPECT_EQ(panel()->first_shown(), at_the_end - 2);
   // Scrolled back, it stays where it was as the match goes on.
   play_through_snapshot(1);
   run(1);
-  EXPECT_EQ(panel()->first_shown(), latest_first - 2);
+  EXPECT_EQ(panel()->first_shown(), at_the_end - 2);
   for (int i = 0; i < 5; ++i) world->queue_key("WheelDown");
   run(2);
-  EXPECT_EQ(panel()->first_shown(), latest_first + 1) << "no further than the end";
+  EXPECT_EQ(panel()->first_shown(), latest_first()) << "no further than the end";
   play_through_snapshot(1);
   run(1);
-  EXPECT_EQ(panel()->first_shown(), latest_first + 2) << "at the end it follows the latest";
+  EXPECT_EQ(panel()->first_shown(), latest_first()) << "at the end it follows the latest";
   for (int i = 0; i < 60; ++i) world->queue_key("WheelUp");
   run(2);
   EXPECT_EQ(panel()->first_shown(), 0);
@@ -128,6 +134,64 @@ TEST_F(MoveListTest, FrozenWithThePauseAndTheEnd) {
   run(common::kAnswerGuardFrames);
   press(match::kResumeMulti);
   for (engine::TypeName type : types) EXPECT_EQ(world->count(type), 1);
+}
+
+// A series with its points runs wider than the panel: it goes on in the rows under it, every
+// row clear of the scroll buttons as the game's own font draws it, and nothing of it is lost.
+TEST_F(MoveListTest, ALongSeriesGoesOnInRowsClearOfTheScrollButtons) {
+  platform::Rasterizer raster(world->pictures(), common::kFonts);
+  for (const char* screen : {"rm_game", "rm_dama_game1"}) {
+    SCOPED_TRACE(screen);
+    enter(screen);
+    run(1);
+    match::Snapshot s = *match::take_snapshot(*world);
+    board::Position p = position_text::drawn(
+        s.position.game, {"", "     o", "", "   o   o", "", " o", "x", ""}, {7, 3, 2, 9, 5});
+    p.sign = s.position.sign;
+    s.record = {p, {}};
+    // The first side takes all three in one series, then each side steps once.
+    for (int turn = 0; turn < 3; ++turn) {
+      const int mover = p.to_move;
+      while (p.to_move == mover && p.result == board::Result::running) {
+        const board::MoveList list = board::moves(p);
+        ASSERT_FALSE(list.empty());
+        const auto capture = std::find_if(list.begin(), list.end(),
+                                          [](const board::Move& m) { return m.is_capture(); });
+        const board::Move m = capture != list.end() ? *capture : list[0];
+        board::apply(p, m);
+        s.record.steps.push_back(m);
+      }
+    }
+    s.position = p;
+    ASSERT_TRUE(match::restore_snapshot(*world, s));
+    press(match::kMoveList);
+    ASSERT_NE(panel(), nullptr);
+    const std::vector<std::string> lines = panel()->lines();
+    ASSERT_EQ(lines.size(), 3u);
+    double clear_of = 1e9;
+    for (engine::TypeName button : {match::kMoveListUp, match::kMoveListDown}) {
+      const engine::Entity* e = world->first(button);
+      clear_of = std::min(clear_of, e->x - world->pictures()[e->picture].width / 2.0);
+    }
+    run(1);
+    std::string drawn;
+    int rows = 0;
+    for (const engine::DrawCommand& c : world->canvas().commands()) {
+      if (c.kind != engine::DrawCommand::Kind::text || c.font != engine::Font::font2_13) continue;
+      const int width = raster.render_text(c.font, c.text, c.color).width;
+      EXPECT_LE(c.x + static_cast<float>(width), clear_of) << c.text;
+      drawn += c.text;
+      ++rows;
+    }
+    if (s.position.game == board::Game::numbered) {
+      EXPECT_GT(rows, 3) << "the series with its points went on in a second row";
+    }
+    auto without_spaces = [](std::string t) {
+      std::erase(t, ' ');
+      return t;
+    };
+    EXPECT_EQ(without_spaces(drawn), without_spaces(lines[0] + lines[1] + lines[2]));
+  }
 }
 
 }  // namespace
