@@ -149,24 +149,26 @@ const common::ButtonDef kSinglePlayerResultButtons[] = {
 class ClassicMatch : public Controller {
  public:
   using Controller::Controller;
-  void on_draw(engine::Canvas& canvas) override;
+  void on_draw(engine::Canvas& canvas) override { draw_standing(canvas, standing(), true); }
+  void draw_standing(engine::Canvas& canvas, const Standing& standing,
+                     bool /*clocks_run*/) override;
 
  private:
   engine::CachedText<int> counts_[2];  // the first count, then the second
 };
 
-void ClassicMatch::on_draw(engine::Canvas& canvas) {
-  const Globals& g = common::globals(world());
-  auto count = [&](int place, int value, Point at) {
+void ClassicMatch::draw_standing(engine::Canvas& canvas, const Standing& standing,
+                                 bool /*clocks_run*/) {
+  auto count = [&](size_t place, Point at) {
     const std::string& shown =
-        counts_[place].of(value, [](int taken) { return std::to_string(taken); });
+        counts_[place].of(standing.taken[place], [](int taken) { return std::to_string(taken); });
     canvas.text(engine::Font::font0, shown, static_cast<float>(at.x), static_cast<float>(at.y),
                 0xFFFFFF, engine::Align::left);
   };
-  count(0, g.p2_chips_lost, kFirstCount);
-  count(1, g.p1_chips_lost, kSecondCount);
+  count(0, kFirstCount);
+  count(1, kSecondCount);
   // It follows the banner: a turn that passes after its banner already shows as the next one's.
-  const Point ring = kIndicators[&side_to_play() == kind().first ? 0 : 1];
+  const Point ring = kIndicators[standing.first_to_move ? 0 : 1];
   canvas.sprite(world().picture("turn_ring"), 0, static_cast<float>(ring.x),
                 static_cast<float>(ring.y));
 }

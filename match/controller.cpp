@@ -197,6 +197,29 @@ const board::Side& Controller::side_to_play() const {
   return about_to_move_ ? *about_to_move_ : side_to_move(*kind_, common::globals(world()).turn);
 }
 
+Standing standing_at(const MatchKind& kind, const board::Position& position) {
+  Standing standing;
+  for (size_t i = 0; i < 2; ++i) {
+    const auto code = static_cast<size_t>((i == 0 ? kind.first : kind.second)->code - 1);
+    standing.score[i] = position.score[code];
+    standing.taken[i] = position.captured[code];
+  }
+  standing.first_to_move = position.to_move == kind.first->code;
+  return standing;
+}
+
+Standing Controller::standing() const {
+  const common::Globals& g = common::globals(world());
+  Standing standing;
+  for (size_t i = 0; i < 2; ++i) {
+    const board::Side& side = i == 0 ? *kind_->first : *kind_->second;
+    if (side.score) standing.score[i] = g.*side.score;
+    if (side.opponent_losses) standing.taken[i] = g.*side.opponent_losses;
+  }
+  standing.first_to_move = &side_to_play() == kind_->first;
+  return standing;
+}
+
 Controller* current_controller(engine::World& world) {
   return dynamic_cast<Controller*>(world.get(common::globals(world).match_controller));
 }

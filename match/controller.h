@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <optional>
 
 #include "board/match_hooks.h"
 #include "board/notation.h"
+#include "engine/canvas.h"
+#include "engine/number.h"
 #include "engine/types.h"
 #include "engine/world.h"
 #include "match/kind.h"
@@ -29,6 +32,17 @@ static_assert(kTopFiveTimer < engine::kTimerCount);
 
 inline constexpr int kOneSecond = 60;  // frames
 inline constexpr int kBannerFrames = 30;
+
+// How a match stands as its sidebar shows it, the first side's figures first: the scores (the
+// numbered game's), the opposing chips each side has taken, and whose turn it is.
+struct Standing {
+  std::array<engine::Fraction, 2> score{};
+  std::array<int, 2> taken{};
+  bool first_to_move = true;
+};
+
+// The standing of `kind`'s match at `position`.
+Standing standing_at(const MatchKind& kind, const board::Position& position);
 
 // The flow every match shares, run with the row of its kind: set-up, the hand-over check after
 // every turn, the turn banners, the end-turn button and the results. Kinds with a clock or a
@@ -64,6 +78,13 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // Scores and capture counts set from outside the match (a script's `set`): the core takes
   // them, so that the next capture scores and counts on from them.
   void take_scores_and_counts();
+
+  // The standing the globals hold now.
+  Standing standing() const;
+  // What the match draws of `standing` in the sidebar and round the board: while it is played,
+  // its own; in the review, a turn's, when no clock runs.
+  virtual void draw_standing(engine::Canvas& /*canvas*/, const Standing& /*standing*/,
+                             bool /*clocks_run*/) {}
 
   // The side to move ends its turn in the middle of a capture sequence.
   void end_turn_pressed();

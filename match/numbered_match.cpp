@@ -84,6 +84,11 @@ void draw_board_numbers(engine::Canvas& canvas, int log_origin) {
   }
 }
 
+constexpr engine::Rgb kTextColour = 0xFFFFFF;
+// A clock that does not run, as in the review.
+constexpr engine::Rgb kStoppedClockColour = 0x8A97A6;
+constexpr std::string_view kNoMatchClock = "--:--", kNoTurnClock = "--";
+
 std::string clock_text(int minute, int second) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", minute, second);
@@ -225,10 +230,19 @@ void NumberedMatch::on_end_turn(const board::Side& mover) {
 
 void NumberedMatch::on_draw(engine::Canvas& canvas) {
   const common::Globals& g = common::globals(world());
-  constexpr engine::Rgb kTextColour = 0xFFFFFF;
+  draw_standing(canvas, standing(), true);
+  const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
+  for (const LogLine& line : visible_log(lines))
+    canvas.text(engine::Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)],
+                static_cast<float>(kLogX), static_cast<float>(line.y), kTextColour);
+}
+
+void NumberedMatch::draw_standing(engine::Canvas& canvas, const Standing& standing,
+                                  bool clocks_run) {
+  const common::Globals& g = common::globals(world());
   using engine::Font;
   if (side_label_picture_ == engine::kNoPicture) side_label_picture_ = world().picture(side_label_);
-  const bool first_to_move = g.turn == kind().first->turn;
+  const bool first_to_move = standing.first_to_move;
   canvas.sprite(side_label_picture_, first_to_move ? kFirstLit : kFirstUnlit,
                 static_cast<float>(kFirstScore.x), kSideLabelY);
   canvas.sprite(side_label_picture_, first_to_move ? kSecondUnlit : kSecondLit,
@@ -239,35 +253,32 @@ void NumberedMatch::on_draw(engine::Canvas& canvas) {
                         g.*kind().first->man_picture.id, first_to_move ? 1 : kUnlitDot);
   common::draw_side_dot(canvas, world(), kSecondScore.x - kDotLeft, kSideLabelY,
                         g.*kind().second->man_picture.id, first_to_move ? kUnlitDot : 1);
-  auto text = [&](Font font, std::string_view s, Text at) {
-    canvas.text(font, s, static_cast<float>(at.x), static_cast<float>(at.y), kTextColour);
-  };
-  auto clock = [&](const std::string& s, Text at, int seconds_left, ClockWarning warning) {
-    canvas.text(Font::font0, s, static_cast<float>(at.x), static_cast<float>(at.y),
-                clock_colour(seconds_left, warning));
+  // A clock that does not run shows no time, greyed.
+  auto clock = [&](std::string_view running, std::string_view stopped, Text at, int seconds_left,
+                   ClockWarning warning) {
+    canvas.text(Font::font0, clocks_run ? running : stopped, static_cast<float>(at.x),
+                static_cast<float>(at.y),
+                clocks_run ? clock_colour(seconds_left, warning) : kStoppedClockColour);
   };
   clock(
       match_clock_.of({g.minute, g.second},
                       [](std::pair<int, int> left) { return clock_text(left.first, left.second); }),
-      kClock, g.minute * 60 + g.second, kMatchClockWarning);
-  const engine::Fraction scores[] = {g.p1_score, g.p2_score};
-  for (int side = 0; side < 2; ++side) {
+      kNoMatchClock, kClock, g.minute * 60 + g.second, kMatchClockWarning);
+  for (size_t side = 0; side < 2; ++side) {
     const std::string& shown = score_texts_[side].of(
-        scores[side], [](engine::Fraction score) { return engine::format_number(score); });
+        standing.score[side], [](engine::Fraction score) { return engine::format_number(score); });
     const Font font = score_font(shown);
     const Text at = side == 0 ? kFirstScore : kSecondScore;
     // A smaller size stands on the same middle line.
     const double lower =
         (common::face(Font::font0).pixel_size - common::face(font).pixel_size) / 2.0;
-    text(font, shown, {at.x, at.y + lower});
+    canvas.text(font, shown, static_cast<float>(at.x), static_cast<float>(at.y + lower),
+                kTextColour);
   }
   const int turn_seconds = g.*kind().turn_clock->seconds;
   clock(turn_clock_.of(turn_seconds, [](int seconds) { return std::to_string(seconds); }),
-        kTurnClock, turn_seconds, kTurnClockWarning);
+        kNoTurnClock, kTurnClock, turn_seconds, kTurnClockWarning);
   draw_board_numbers(canvas, kind().first->log_origin);
-  const int lines = std::min(g.no_of_moves, static_cast<int>(g.blue_history.size()));
-  for (const LogLine& line : visible_log(lines))
-    text(Font::font2, g.blue_history[static_cast<size_t>(line.index - 1)], {kLogX, line.y});
 }
 
 void EndTurn::act() {

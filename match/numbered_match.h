@@ -28,6 +28,7 @@ class NumberedMatch : public Controller {
       : Controller(kind), side_label_(side_label) {}
 
   void on_draw(engine::Canvas& canvas) override;
+  void draw_standing(engine::Canvas& canvas, const Standing& standing, bool clocks_run) override;
 
  protected:
   void tick() override;

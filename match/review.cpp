@@ -34,6 +34,18 @@ constexpr engine::TypeName kStepButtons[] = {kReviewFirst, kReviewPrevious, kRev
 
 Review* review_of(engine::World& world) { return world.first_as<Review>(kReviewNull); }
 
+// Drawn as deep as the match's own sidebar, so the move list's panel covers what it covers
+// there.
+class ReviewStanding : public engine::Entity {
+ public:
+  void on_draw(engine::Canvas& canvas) override {
+    Controller* controller = current_controller(world());
+    const Review* review = review_of(world());
+    if (controller && review)
+      controller->draw_standing(canvas, standing_at(controller->kind(), review->shown()), false);
+  }
+};
+
 // The result's own entities, hidden while the review stands in its place.
 std::vector<engine::TypeName> result_card(const MatchKind& kind) {
   std::vector<engine::TypeName> types{kWhite,
@@ -81,6 +93,7 @@ void Review::on_create() {
     world().create(kStepButtons[i], panel.x + kStepSpacing * (static_cast<double>(i) - 1.5),
                    panel.bottom() - kStepsRaise);
   world().create(kReviewBack, kBackAt.x, kBackAt.y);
+  world().create(kReviewStanding, 0, 0);
   go_to(turns());
 }
 
@@ -89,9 +102,8 @@ void Review::go_to(int turn) {
   const Controller* controller = current_controller(world());
   turn_ = std::clamp(turn, 0, turns());
   const MatchKind& kind = controller->kind();
-  show_position(
-      world(), kind,
-      board::position_after(controller->record(), turn_ends_[static_cast<size_t>(turn_)]));
+  shown_ = board::position_after(controller->record(), turn_ends_[static_cast<size_t>(turn_)]);
+  show_position(world(), kind, shown_);
   for (const board::Side* side : {kind.first, kind.second}) world().deactivate(side->chip_type);
   if (auto* panel = world().first_as<MoveListPanel>(kMoveListPanel)) panel->mark(turn_ - 1);
 }
@@ -129,6 +141,7 @@ void close_review(engine::World& world) {
   review->go_to(review->turns());
   for (engine::TypeName type : kStepButtons) world.destroy_all(type);
   world.destroy_all(kReviewBack);
+  world.destroy_all(kReviewStanding);
   close_move_list(world);
   for (engine::TypeName type : result_card(current_controller(world)->kind())) world.activate(type);
   world.activate(board::kLastMove);
@@ -139,6 +152,7 @@ void register_review(engine::World& world) {
   common::add_buttons(world, kResultButton, kOverlayDepth);
   common::add_buttons(world, kButtons, kReviewDepth);
   world.add_type<Review>(kReviewNull, "", kReviewDepth);
+  world.add_type<ReviewStanding>(kReviewStanding, "", 0);
 }
 
 }  // namespace match

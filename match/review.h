@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/position.h"
 #include "engine/cached_text.h"
 #include "engine/entity.h"
 #include "engine/type_name.h"
@@ -16,6 +17,8 @@ inline constexpr engine::TypeName kReviewPrevious{"review_previous"};
 inline constexpr engine::TypeName kReviewNext{"review_next"};
 inline constexpr engine::TypeName kReviewLast{"review_last"};
 inline constexpr engine::TypeName kReviewBack{"review_back"};
+// The sidebar's scores, counts and turn as they stood at the turn shown.
+inline constexpr engine::TypeName kReviewStanding{"review_standing"};
 
 // A finished match looked back on over its own board, in place of its result: the position after
 // any of its turns, the move list with that turn marked.
@@ -29,10 +32,13 @@ class Review : public engine::Entity {
   int turn() const { return turn_; }
   int turns() const { return static_cast<int>(turn_ends_.size()) - 1; }
   void go_to(int turn);
+  // The position after the turn shown.
+  const board::Position& shown() const { return shown_; }
 
  private:
   std::vector<size_t> turn_ends_;  // the steps played by the end of each turn, from the start
   int turn_ = 0;
+  board::Position shown_;
   engine::CachedText<std::pair<int, int>> caption_;  // by the turn shown and the turns
 };
 

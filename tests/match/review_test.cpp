@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/moves.h"
 #include "board/chip.h"
+#include "engine/number.h"
 #include "match/controller.h"
 #include "match/move_list.h"
 #include "match/results.h"
@@ -45,16 +49,55 @@ class ReviewTest : public testing_support::GameWorld {
     return x_of(column) + (controller().position().game == board::Game::classic ? 126 : 0);
   }
 
+  // The figures the sidebar draws, as text: the scores in the numbered game, the capture
+  // counts in classic.
+  std::vector<std::string> figures_seen() {
+    const bool classic = controller().position().game == board::Game::classic;
+    std::vector<std::string> seen;
+    for (const engine::DrawCommand& c : world->canvas().commands()) {
+      if (c.kind != engine::DrawCommand::Kind::text) continue;
+      const bool score = !classic && (c.x == 560 || c.x == 735) && c.y > 400;
+      const bool count = classic && (c.x == 76 || c.x == 700) && c.y == 268;
+      if (score || count) seen.push_back(c.text);
+    }
+    return seen;
+  }
+  // The frames of the side tags (numbered) or the place of the ring (classic) that light the
+  // side to move.
+  std::vector<std::pair<float, int>> to_move_seen() {
+    std::vector<std::pair<float, int>> seen;
+    for (const engine::DrawCommand& c : world->canvas().commands()) {
+      if (c.kind != engine::DrawCommand::Kind::sprite) continue;
+      const std::string& name = world->pictures()[c.picture].name;
+      if (name == "side_label" || name == "side_label_single" || name == "turn_ring")
+        seen.emplace_back(c.x, c.frame);
+    }
+    return seen;
+  }
+
   int turns_played() {
     const board::Record& r = controller().record();
     return static_cast<int>(board::turns_of(r.start, r.steps).size());
   }
 
-  // Plays random steps by presses to the result, keeping the board as it stood at the start of
-  // every turn and at the end.
-  std::vector<std::vector<ChipSeen>> play_to_the_result(unsigned seed) {
+  // The figures the match ended with, which its result hides.
+  std::vector<std::string> final_figures() {
+    if (controller().position().game == board::Game::classic)
+      return {std::to_string(g().p2_chips_lost), std::to_string(g().p1_chips_lost)};
+    return {engine::format_number(g().p1_score), engine::format_number(g().p2_score)};
+  }
+
+  // What the board and the sidebar showed at the start of every turn and at the end.
+  struct Seen {
+    std::vector<std::vector<ChipSeen>> boards;
+    std::vector<std::vector<std::string>> figures;
+    std::vector<std::vector<std::pair<float, int>>> to_move;  // at the turns' starts only
+  };
+
+  // Plays random steps by presses to the result, keeping what the match showed.
+  Seen play_to_the_result(unsigned seed) {
     std::mt19937 random{seed};
-    std::vector<std::vector<ChipSeen>> seen{board_seen()};
+    Seen seen{{board_seen()}, {figures_seen()}, {to_move_seen()}};
     for (int frame = 0; frame < 60000 && world->count(match::kResult) == 0; ++frame) {
       const nlohmann::ordered_json moves = app::moves_json(*world)["moves"];
       if (moves.empty()) {
@@ -62,8 +105,11 @@ class ReviewTest : public testing_support::GameWorld {
         continue;
       }
       const bool turn_start = controller().position().series_chip == board::kNoChip;
-      if (turn_start && turns_played() == static_cast<int>(seen.size()))
-        seen.push_back(board_seen());
+      if (turn_start && turns_played() == static_cast<int>(seen.boards.size())) {
+        seen.boards.push_back(board_seen());
+        seen.figures.push_back(figures_seen());
+        seen.to_move.push_back(to_move_seen());
+      }
       const nlohmann::ordered_json& m = moves[random() % moves.size()];
       const size_t steps = controller().record().steps.size();
       if (m.contains("end_turn")) {
@@ -77,7 +123,11 @@ class ReviewTest : public testing_support::GameWorld {
       if (testing::Test::HasFailure()) return seen;
     }
     EXPECT_EQ(world->count(match::kResult), 1) << "the match never ended";
-    if (turns_played() == static_cast<int>(seen.size())) seen.push_back(board_seen());
+
+    if (turns_played() == static_cast<int>(seen.boards.size())) {
+      seen.boards.push_back(board_seen());
+      seen.figures.push_back(final_figures());
+    }
     return seen;
   }
 
@@ -87,27 +137,38 @@ class ReviewTest : public testing_support::GameWorld {
   }
 };
 
-TEST_F(ReviewTest, ShowsAtEachTurnThePositionTheMatchHadThen) {
+TEST_F(ReviewTest, ShowsAtEachTurnThePositionAndTheSidebarTheMatchHadThen) {
   for (const char* screen : {"rm_game", "rm_dama_game1"}) {
     SCOPED_TRACE(screen);
     enter(screen);
-    const std::vector<std::vector<ChipSeen>> seen = play_to_the_result(20270101);
+    const Seen seen = play_to_the_result(20270101);
     ASSERT_FALSE(HasFailure());
     const std::vector<ChipSeen> final_board = board_seen();
     click_on(match::kReview);
     ASSERT_NE(review(), nullptr);
     EXPECT_EQ(world->first(match::kResult), nullptr) << "the result gave way";
-    ASSERT_EQ(review()->turns() + 1, static_cast<int>(seen.size()));
+    ASSERT_EQ(review()->turns() + 1, static_cast<int>(seen.boards.size()));
     EXPECT_EQ(review()->turn(), review()->turns());
     ASSERT_NE(panel(), nullptr);
     click_on(match::kReviewFirst);
     for (int k = 0; k <= review()->turns(); ++k) {
-      EXPECT_EQ(board_seen(), seen[static_cast<size_t>(k)]) << "turn " << k;
+      const auto at = static_cast<size_t>(k);
+      EXPECT_EQ(board_seen(), seen.boards[at]) << "turn " << k;
+      EXPECT_EQ(figures_seen(), seen.figures[at]) << "turn " << k;
+      EXPECT_EQ(figures_seen().size(), 2u) << "turn " << k;
+      if (at < seen.to_move.size()) {
+        EXPECT_EQ(to_move_seen(), seen.to_move[at]) << "turn " << k;
+      }
       EXPECT_EQ(panel()->marked(), k - 1) << "the move shown is marked in the list";
       const engine::Entity* next = world->first(match::kReviewNext);
       click(next->x, next->y);
     }
     EXPECT_EQ(review()->turn(), review()->turns()) << "next stops at the end";
+    // No clock runs in the review: the numbered game's show none.
+    if (std::string_view(screen) == "rm_game") {
+      EXPECT_EQ(text_at(660, 11), "--:--");
+      EXPECT_EQ(text_at(649, 390), "--");
+    }
     // Back by its button returns to the result over the board as the match ended.
     click_on(match::kReviewPrevious);
     click_on(match::kReviewBack);
