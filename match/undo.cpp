@@ -178,8 +178,9 @@ class HistoryButton : public common::Button {
 class HelpLine : public engine::Entity {
  public:
   void on_draw(engine::Canvas& canvas) override {
-    constexpr engine::Rgb kAccent = 0xF2C94C;
-    canvas.text(engine::Font::font2, text, static_cast<float>(x), static_cast<float>(y), kAccent);
+    constexpr engine::Rgb kOnTheOverlay = 0x17212B;
+    canvas.text(engine::Font::font2, text, static_cast<float>(x), static_cast<float>(y),
+                kOnTheOverlay);
   }
   void fields(engine::Fields& out) const override { out.text("text", text); }
 
@@ -189,7 +190,8 @@ class HelpLine : public engine::Entity {
 }  // namespace
 
 void show_help_line(engine::World& world, const Help& help) {
-  constexpr double kLineY = 232;  // under the score line, inside the result's panel
+  // Under the result's buttons, on the overlay: the card has no room left under its score line.
+  constexpr double kLineY = 388;
   const char* said = help.undo && help.hint
                          ? engine::N_("Played with undo and a hint: not in the top five")
                      : help.undo ? engine::N_("Played with undo: not in the top five")

@@ -21,6 +21,7 @@
 #include "match/hint.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
+#include "match/single_player.h"
 #include "match/snapshot.h"
 #include "opponent/thinker.h"
 #include "tests/support/match_world.h"
@@ -515,6 +516,13 @@ TEST_F(UndoTest, AWinWithUndoOrAHintEntersNoTopFiveAndTheResultSaysSo) {
     engine::Fields out(fields);
     line->fields(out);
     EXPECT_EQ(fields["text"], c.said);
+    // Its line stands clear of the card, the score line's box in it, and the buttons.
+    for (engine::TypeName type :
+         {match::kResult, match::kPlayAgainSingle, match::kBackMenuSingle, match::kReview}) {
+      const engine::Entity* e = world->first(type);
+      ASSERT_NE(e, nullptr) << type.name();
+      EXPECT_LT(e->y + world->pictures()[e->picture].height / 2.0, line->y) << type.name();
+    }
   }
 }
 
