@@ -7,7 +7,8 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: numbrel [options]\n"
+    "usage: numbrel [options] [FILE.pdn]\n"
+    "  FILE.pdn           review the first game of this game file\n"
     "  --headless         run without a window or sound (needs --script)\n"
     "  --script FILE      run the commands in FILE (- for standard input)\n"
     "  --record FILE      play in the window and write what you did to FILE as a script\n"
@@ -79,6 +80,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
       value = name.substr(equals + 1);
       name.resize(equals);
+    }
+    if (!name.starts_with("-")) {
+      if (o.game_file) {
+        error = "only one game file can be reviewed, not also '" + name + "'";
+        return std::nullopt;
+      }
+      o.game_file = name;
+      continue;
     }
     const OptionRow* row = option_named(name);
     if (!row) {

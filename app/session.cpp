@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/keys.h"
 #include "frontend/close_question.h"
+#include "frontend/game_file.h"
 #include "frontend/register.h"
 #include "platform/compositor.h"
 #include "storage/folders.h"
@@ -72,6 +73,7 @@ class Session {
     world_.start(frontend::kStartScreen);
     if (g.window.width > 0)
       platform_.ask_window_place({g.window.width, g.window.height, g.window.full_screen});
+    if (options_.game_file) frontend::open_game_file(world_, *options_.game_file, io_.err);
     std::string error;
     if (!platform_.open_display(world_, error)) {
       io_.err << "numbrel: cannot open a window: " << error << '\n';

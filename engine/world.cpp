@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -202,7 +203,13 @@ void World::compact() {
 void World::goto_screen(std::string_view name) {
   if (!has_screen(name)) throw std::logic_error("unknown screen: " + std::string(name));
   pending_screen_ = name;
+  pending_then_ = nullptr;
   screen_change_pending_ = true;
+}
+
+void World::goto_screen_then(std::string_view name, std::function<void(World&)> then) {
+  goto_screen(name);
+  pending_then_ = std::move(then);
 }
 
 void World::restart_screen() { goto_screen(screen_); }
@@ -215,7 +222,9 @@ void World::apply_screen_change() {
     dead_waiting_ = true;
     drop_particle_systems();
     particle_kinds_.clear();
+    const std::function<void(World&)> then = std::exchange(pending_then_, nullptr);
     enter_screen(screens_.at(pending_screen_));
+    if (then) handle([&] { then(*this); });
   }
 }
 

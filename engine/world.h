@@ -147,6 +147,8 @@ class World {
   // --- screens ------------------------------------------------------------------------
   // Both take effect when the running handler returns.
   void goto_screen(std::string_view name);
+  // Goes to a screen as goto_screen does, then runs `then` once the screen's entities stand.
+  void goto_screen_then(std::string_view name, std::function<void(World&)> then);
   void restart_screen();
   bool has_screen(std::string_view name) const;
   // Every screen's name, sorted.
@@ -279,6 +281,7 @@ class World {
   EntityId next_id_ = 100001;
   std::string screen_;
   std::string pending_screen_;
+  std::function<void(World&)> pending_then_;  // run on the pending screen once it is entered
   bool screen_change_pending_ = false;
   std::array<PictureRef, 2> backdrops_{kNoPicture, kNoPicture};
   std::vector<InputEvent> input_;

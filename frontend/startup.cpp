@@ -1,3 +1,7 @@
+#include "frontend/startup.h"
+
+#include <utility>
+
 #include "classic/colours.h"
 #include "common/globals.h"
 #include "frontend/kept.h"
@@ -47,7 +51,7 @@ void set_defaults(Globals& g) {
 }
 
 // Sets the program up, starts the music for the whole run and opens the home screen half a
-// second later.
+// second later, or does what the command line asked in its place.
 class Splash : public engine::Entity {
  public:
   void on_create() override {
@@ -61,10 +65,19 @@ class Splash : public engine::Entity {
     if (g.music_on == 1) world().play_sound("snd_bgmusic", true);
     set_timer(0, kSplashFrames);
   }
-  void on_timer(int /*index*/) override { world().goto_screen("rm_home"); }
+  void on_timer(int /*index*/) override {
+    if (!instead_of_home) return world().goto_screen("rm_home");
+    instead_of_home(world());
+  }
+
+  std::function<void(engine::World&)> instead_of_home;
 };
 
 }  // namespace
+
+void after_start_up(engine::World& world, std::function<void(engine::World&)> then) {
+  if (auto* splash = world.first_as<Splash>(kSplashNull)) splash->instead_of_home = std::move(then);
+}
 
 void register_startup(engine::World& world) { world.add_type<Splash>(kSplashNull, "", 0); }
 

@@ -36,8 +36,10 @@ board::Outcome loss_of(const board::Side& side) {
 
 void show_results(engine::World& world, const MatchKind& kind, board::Outcome outcome,
                   Ending ending) {
-  if (const Controller* controller = current_controller(world); controller && controller->resumed())
-    forget_kept_match(world);
+  if (Controller* controller = current_controller(world)) {
+    controller->ended_as(outcome);
+    if (controller->resumed()) forget_kept_match(world);
+  }
   show_result_display(world, *kind.results, kind.result_frames[static_cast<size_t>(outcome)],
                       ending);
 }
@@ -132,11 +134,16 @@ void Controller::restart_turn_clock() {
   g.*kind_->turn_clock->seconds = kind_->turn_clock->full(g);
 }
 
-void Controller::end_match(board::Outcome outcome) {
+void Controller::freeze_at_end() {
   engine::World& w = world();
   common::globals(w).paused = 1;
   for (engine::TypeName type : kind_->frozen_at_end) w.deactivate(type);
   for (engine::TypeName type : kFrozenInEveryKind) w.deactivate(type);
+}
+
+void Controller::end_match(board::Outcome outcome) {
+  engine::World& w = world();
+  freeze_at_end();
   w.create(kWhite, common::kMidX, common::kMidY);
   const Ending by_last_capture{Ending::Why::last_chip,
                                index_of(side_to_move(*kind_, common::globals(w).turn))};
@@ -309,7 +316,7 @@ opponent::BotControl* Controller::thinking_computer(const board::Side& next) {
   return static_cast<opponent::BotControl*>(world().first(computer->type));
 }
 
-void Controller::restart_from(const board::Position& position, const board::Record& record) {
+void Controller::stop_the_flow() {
   for (int t : {kHandOverTimer, kEndTurnButtonTimer, kFirstBannerTimer, kSecondBannerTimer,
                 kBannerEndTimer, kFirstSideWinsTimer, kSecondSideWinsTimer, kDrawTimer})
     set_timer(t, 0);
@@ -317,17 +324,28 @@ void Controller::restart_from(const board::Position& position, const board::Reco
   ending_.reset();
   resync_ = false;
   remove_moves_and_banners();
-  position_ = position;
-  const bool leads_here = board::position_after(record, record.steps.size()) == position;
-  record_ = leads_here ? record : board::Record{position, {}};
   if (const opponent::OpponentKind* computer = kind_->opponent)
     if (auto* bot = static_cast<opponent::BotControl*>(world().first(computer->type))) {
       bot->set_timer(opponent::kFirstChoiceTimer, 0);
       bot->set_timer(opponent::kContinuationTimer, 0);
       bot->stop_thinking();
     }
+}
+
+void Controller::restart_from(const board::Position& position, const board::Record& record) {
+  stop_the_flow();
+  position_ = position;
+  const bool leads_here = board::position_after(record, record.steps.size()) == position;
+  record_ = leads_here ? record : board::Record{position, {}};
   ask_computer(position.to_move == kind_->first->code ? kind_->first->turn : kind_->second->turn);
   mark_turn_start();
+}
+
+void Controller::show_game(const board::Record& record) {
+  stop_the_flow();
+  position_ = board::position_after(record, record.steps.size());
+  record_ = record;
+  freeze_at_end();
 }
 
 void Controller::take_scores_and_counts() {

@@ -75,6 +75,14 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // its turn. The record goes on from `record` where it leads to `position`, else afresh.
   void restart_from(const board::Position& position, const board::Record& record);
 
+  // A finished game shown on this match's board, for its review: the core takes its record and
+  // its end, and nothing of the match moves again.
+  void show_game(const board::Record& record);
+
+  // How the match ended, once its result shows; none while it runs.
+  std::optional<board::Outcome> outcome() const { return outcome_; }
+  void ended_as(board::Outcome outcome) { outcome_ = outcome; }
+
   // Scores and capture counts set from outside the match (a script's `set`): the core takes
   // them, so that the next capture scores and counts on from them.
   void take_scores_and_counts();
@@ -146,6 +154,11 @@ class Controller : public engine::Entity, public board::MatchHooks {
   // A player may choose a chip: a turn's start for undo, unless it was recorded already.
   void turn_opened();
 
+  // The match stands still as at its end: nothing can be pressed and no clock runs.
+  void freeze_at_end();
+  // No timer of the flow, light, banner or button is left, and the computer stops thinking.
+  void stop_the_flow();
+
   // The core's position is read off the board again: the record starts from there.
   void read_board_afresh();
 
@@ -155,6 +168,7 @@ class Controller : public engine::Entity, public board::MatchHooks {
   bool resync_ = false;                         // the board played a step the core did not offer
   const board::Side* about_to_move_ = nullptr;  // while a banner precedes the turn
   std::optional<Ending> ending_;                // none: the pieces ended it by the last capture
+  std::optional<board::Outcome> outcome_;
   UndoHistory history_;
   long steps_ = 0;
   std::optional<TurnStart> turn_start_;

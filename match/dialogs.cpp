@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "match/classic_match.h"
 #include "match/controller.h"
+#include "match/export.h"
 #include "match/frozen.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
@@ -113,13 +114,14 @@ void place_pause_menu(engine::World& world) {
   const PausePanel& panel = kPausePanels[menu.size() - 3];
   world.create(panel.type, kMidX, panel.y);
   world.create(kPauseHeading, kMidX, kHeadingY);
+  world.create(kExportGame, kPauseExportX, kPauseExportY);
   common::place(world, menu);
 }
 
 template <const DialogKind& kind>
 void remove_pause_menu(engine::World& world) {
   for (const PausePanel& panel : kPausePanels) world.destroy_all(panel.type);
-  world.destroy_all(kPauseHeading);
+  for (engine::TypeName type : {kPauseHeading, kExportGame, kExportNote}) world.destroy_all(type);
   common::unplace(world, pause_menu<kind>());
 }
 

@@ -2,6 +2,7 @@
 
 #include "match/classic_match.h"
 #include "match/dialogs.h"
+#include "match/export.h"
 #include "match/hint.h"
 #include "match/move_list.h"
 #include "match/numbered_match.h"
@@ -22,6 +23,7 @@ void register_types(engine::World& world) {
   register_hint(world);
   register_move_list(world);
   register_review(world);
+  register_export(world);
 }
 
 }  // namespace match

@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "match/board_view.h"
 #include "match/controller.h"
+#include "match/export.h"
 #include "match/move_list.h"
 #include "match/results.h"
 #include "match/undo.h"
@@ -28,6 +29,8 @@ constexpr double kCaptionDrop = 6;  // from the footer's top
 constexpr double kStepsRaise = 24;  // from the panel's bottom
 constexpr double kStepSpacing = 40;
 constexpr Point kBackAt{770, 28};
+// The export takes the hint's place, which a finished match no longer offers: by board::Game.
+constexpr Point kExportAt[] = {{752, 72}, {124, 195}};
 
 constexpr engine::TypeName kStepButtons[] = {kReviewFirst, kReviewPrevious, kReviewNext,
                                              kReviewLast};
@@ -71,13 +74,20 @@ void to_last(engine::World& world) {
   if (Review* review = review_of(world)) review->go_to(review->turns());
 }
 
+// A match's review gives way to its result; a game file's to the main menu.
+void leave_review(engine::World& world) {
+  const Review* review = review_of(world);
+  if (review && review->game()) return world.goto_screen("rm_menu");
+  close_review(world);
+}
+
 const common::ButtonDef kResultButton[] = {
     {.type = kReview, .action = open_review, .guard_frames = common::kAnswerGuardFrames},
 };
 const common::ButtonDef kButtons[] = {
     {.type = kReviewFirst, .action = to_first},    {.type = kReviewPrevious, .action = to_previous},
     {.type = kReviewNext, .action = to_next},      {.type = kReviewLast, .action = to_last},
-    {.type = kReviewBack, .action = close_review},
+    {.type = kReviewBack, .action = leave_review},
 };
 
 }  // namespace
@@ -94,6 +104,8 @@ void Review::on_create() {
                    panel.bottom() - kStepsRaise);
   world().create(kReviewBack, kBackAt.x, kBackAt.y);
   world().create(kReviewStanding, 0, 0);
+  const Point& export_at = kExportAt[static_cast<size_t>(record.start.game)];
+  world().create(kExportGame, export_at.x, export_at.y);
   go_to(turns());
 }
 
@@ -140,12 +152,19 @@ void close_review(engine::World& world) {
   if (!review) return;
   review->go_to(review->turns());
   for (engine::TypeName type : kStepButtons) world.destroy_all(type);
-  world.destroy_all(kReviewBack);
-  world.destroy_all(kReviewStanding);
+  for (engine::TypeName type : {kReviewBack, kReviewStanding, kExportGame, kExportNote})
+    world.destroy_all(type);
   close_move_list(world);
   for (engine::TypeName type : result_card(current_controller(world)->kind())) world.activate(type);
   world.activate(board::kLastMove);
   review->destroy();
+}
+
+void review_game(engine::World& world, gamefile::Game game) {
+  Controller* controller = current_controller(world);
+  if (!controller) return;
+  controller->show_game(game.record);
+  world.create_as<Review>(kReviewNull, 0, 0).game_ = std::move(game);
 }
 
 void register_review(engine::World& world) {

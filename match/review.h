@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/entity.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
+#include "gamefile/pdn.h"
 
 namespace match {
 
@@ -20,8 +22,9 @@ inline constexpr engine::TypeName kReviewBack{"review_back"};
 // The sidebar's scores, counts and turn as they stood at the turn shown.
 inline constexpr engine::TypeName kReviewStanding{"review_standing"};
 
-// A finished match looked back on over its own board, in place of its result: the position after
-// any of its turns, the move list with that turn marked.
+// A finished match looked back on over its own board, in place of its result, or a game file's
+// over the board of its kind of match: the position after any of its turns, the move list with
+// that turn marked.
 class Review : public engine::Entity {
  public:
   void on_create() override;
@@ -35,7 +38,13 @@ class Review : public engine::Entity {
   // The position after the turn shown.
   const board::Position& shown() const { return shown_; }
 
+  // The game file's game it shows; null for a match played here.
+  const gamefile::Game* game() const { return game_ ? &*game_ : nullptr; }
+
  private:
+  friend void review_game(engine::World& world, gamefile::Game game);
+
+  std::optional<gamefile::Game> game_;
   std::vector<size_t> turn_ends_;  // the steps played by the end of each turn, from the start
   int turn_ = 0;
   board::Position shown_;
@@ -46,6 +55,10 @@ class Review : public engine::Entity {
 void open_review(engine::World& world);
 // Back to the result, over the board as the match ended.
 void close_review(engine::World& world);
+
+// The review of a game file's game on the match screen just entered; its way back leads to the
+// main menu.
+void review_game(engine::World& world, gamefile::Game game);
 
 void register_review(engine::World& world);
 

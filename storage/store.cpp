@@ -114,6 +114,39 @@ bool Store::write(Place place, std::string_view name, std::string_view text) {
   return false;
 }
 
+std::optional<std::filesystem::path> Store::write_new(Place place, std::string_view folder,
+                                                      std::string_view stem,
+                                                      std::string_view extension,
+                                                      std::string_view text, std::string& why) {
+  constexpr int kMaxTries = 100;
+  const std::filesystem::path where = path_of(place, folder);
+  std::error_code error;
+  std::filesystem::create_directories(where, error);
+  // Named for this process, so that two runs exporting at once never share it.
+  const std::filesystem::path temporary =
+      where / ("." + std::string(stem) + "." + std::to_string(::getpid()) + ".new");
+  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  if (fd.get() < 0 || !write_all(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
+    why = why_now();
+    ::unlink(temporary.c_str());
+    return std::nullopt;
+  }
+  // A hard link is made only where no file stands, so nothing is ever replaced.
+  for (int n = 1; n <= kMaxTries; ++n) {
+    const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+    const std::filesystem::path path =
+        where / (std::string(stem) + suffix + std::string(extension));
+    if (::link(temporary.c_str(), path.c_str()) == 0) {
+      ::unlink(temporary.c_str());
+      return path;
+    }
+    if (errno != EEXIST) break;
+  }
+  why = errno == EEXIST ? "every name is taken" : why_now();
+  ::unlink(temporary.c_str());
+  return std::nullopt;
+}
+
 bool Store::write_if_changed(Place place, std::string_view name, std::string_view text) {
   const std::filesystem::path path = path_of(place, name);
   if (const auto last = written_.find(path); last != written_.end() && last->second == text)

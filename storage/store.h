@@ -35,6 +35,13 @@ class Store {
   // Writes the file unless this run last wrote it with the same text.
   bool write_if_changed(Place place, std::string_view name, std::string_view text);
 
+  // Writes `text` as a new file in the place's subfolder `folder`, named `stem` and `extension`
+  // with "-2", "-3" ... after the stem while that name is taken: whole or not at all, and never
+  // over another file. The path written; nothing, with why in `why`, where it cannot be.
+  std::optional<std::filesystem::path> write_new(Place place, std::string_view folder,
+                                                 std::string_view stem, std::string_view extension,
+                                                 std::string_view text, std::string& why);
+
   // Deletes the file, if there is one.
   void remove(Place place, std::string_view name);
 

@@ -110,6 +110,23 @@ TEST_F(FocusTest, MovesOverEachScreensButtonsInReadingOrder) {
   }
 }
 
+// Over a match, a pause menu's buttons alone are reached, the export beside its heading first.
+TEST_F(FocusTest, APauseMenuIsReachedFromItsExportDown) {
+  const OrderCase kMenus[] = {
+      {"rm_game", {"export_game", "resume_multi", "surrender", "restart_multi", "mainmenu_multi"}},
+      {"rm_dama_game1",
+       {"export_game", "resume_multi_dama", "surrender_dama", "restart_multi_dama",
+        "mainmenu_multi_dama"}},
+      {"rm_game2", {"export_game", "resume_single", "restart", "quit"}},
+      {"rm_dama_game2", {"export_game", "resume_single_dama", "restart_dama", "quit_dama"}},
+  };
+  for (const OrderCase& c : kMenus) {
+    settle(c.screen);
+    key("Escape", common::kFocusGuardFrames);
+    EXPECT_EQ(order(), c.order) << c.screen;
+  }
+}
+
 // Enter and Space on the n-th button of the focus order do what a click on it does.
 TEST_F(FocusTest, EnterOnEachFocusedButtonDoesWhatItsClickDoes) {
   for (const OrderCase& c : kOrders) {

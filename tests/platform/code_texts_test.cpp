@@ -124,6 +124,13 @@ const std::vector<Place>& places() {
        {"{level}, {date}"},
        {{"level", {"Easy", "Medium", "Hard", "Expert"}}, {"date", {"2027-12-31"}}}},
       {"an option's value between its buttons", Font::font1, 180, {"FIXED", "RANDOM"}},
+      {"an export's note over the board",
+       Font::font2_13,
+       436,
+       {"Saved as {path}", "The game could not be saved: {why}",
+        "There is no folder to save games in"},
+       {{"path", {"\u2026/games/2027-12-31_23-59-59_classic.pdn"}},
+        {"why", {"Permission denied"}}}},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -97,6 +98,34 @@ TEST_F(StoreTest, AFileWrittenAgainWithTheSameTextIsNotTouched) {
   store->remove(Place::data, "scores");
   ASSERT_TRUE(store->write_if_changed(Place::data, "scores", "b\n"));
   EXPECT_TRUE(store->exists(Place::data, "scores"));
+}
+
+// Exports: each a file of its own, whole, beside the others and never over one.
+TEST_F(StoreTest, ANewFileNeverReplacesAnother) {
+  put(root / "data" / "games" / "game-2.pdn", "someone else's\n");
+  std::string why;
+  std::vector<std::filesystem::path> written;
+  for (const char* text : {"one\n", "two\n", "three\n"}) {
+    const auto path = store->write_new(Place::data, "games", "game", ".pdn", text, why);
+    ASSERT_TRUE(path) << why;
+    written.push_back(*path);
+  }
+  const std::filesystem::path games = root / "data" / "games";
+  EXPECT_EQ(written, (std::vector<std::filesystem::path>{games / "game.pdn", games / "game-3.pdn",
+                                                         games / "game-4.pdn"}));
+  EXPECT_EQ(store->read(Place::data, "games/game-2.pdn", 100), "someone else's\n");
+  EXPECT_EQ(store->read(Place::data, "games/game-4.pdn", 100), "three\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(games),
+                          std::filesystem::directory_iterator()),
+            4)
+      << "no temporary file is left";
+}
+
+TEST_F(StoreTest, ANewFileInAFolderThatCannotBeWrittenSaysWhy) {
+  put(root / "data" / "games", "a file where the folder should be");
+  std::string why;
+  EXPECT_FALSE(store->write_new(Place::data, "games", "game", ".pdn", "x\n", why));
+  EXPECT_EQ(why, "Not a directory");
 }
 
 TEST(Folders, FollowTheBaseDirectoryRules) {

@@ -1,11 +1,15 @@
 #include "tests/support/session.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/script.h"
 #include "app/world.h"
+#include "common/globals.h"
+#include "frontend/game_file.h"
 #include "frontend/register.h"
+#include "storage/store.h"
 
 namespace testing_support {
 
@@ -18,11 +22,23 @@ struct ScriptSession::Running {
                              return false;
                            },
                            out};
+  std::ostringstream err;
+  std::optional<storage::Store> store;
 };
 
 ScriptSession::ScriptSession(unsigned long long seed) : running_(std::make_unique<Running>()) {
   running_->world->random().fix_seed(seed);
   running_->world->start(frontend::kStartScreen);
+}
+
+ScriptSession::ScriptSession(unsigned long long seed, const std::filesystem::path& data_dir,
+                             const std::string& game_file)
+    : running_(std::make_unique<Running>()) {
+  running_->world->random().fix_seed(seed);
+  running_->store.emplace(storage::one_folder(data_dir), running_->err);
+  common::globals(*running_->world).store = &*running_->store;
+  running_->world->start(frontend::kStartScreen);
+  if (!game_file.empty()) frontend::open_game_file(*running_->world, game_file, running_->err);
 }
 
 ScriptSession::~ScriptSession() = default;
@@ -41,6 +57,14 @@ nlohmann::json ScriptSession::dump() {
   run("dump");
   return nlohmann::json::parse(running_->out.str());
 }
+
+nlohmann::json ScriptSession::moves() {
+  running_->out.str("");
+  run("moves");
+  return nlohmann::json::parse(running_->out.str());
+}
+
+std::string ScriptSession::errors() const { return running_->err.str(); }
 
 std::vector<nlohmann::json> active_of_type(const nlohmann::json& dump, const std::string& type) {
   std::vector<nlohmann::json> found;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,12 +14,20 @@ namespace testing_support {
 class ScriptSession {
  public:
   explicit ScriptSession(unsigned long long seed = 1);
+  // The same run keeping its files in `data_dir`, as `--data-dir` asks, and reviewing
+  // `game_file`, where one is named, as the command line's game file.
+  ScriptSession(unsigned long long seed, const std::filesystem::path& data_dir,
+                const std::string& game_file = "");
   ~ScriptSession();
 
   // Runs script lines; a bad line throws with the runner's message.
   void run(const std::string& lines);
   // The state after the last frame run.
   nlohmann::json dump();
+  // The steps the side to move may press now, as the `moves` line prints them.
+  nlohmann::json moves();
+  // What the run wrote on standard error.
+  std::string errors() const;
 
  private:
   struct Running;
