@@ -28,6 +28,8 @@ bool finished(const std::future<bool>& f) {
 
 constexpr engine::PictureRef kFirstRun = -2;
 
+constexpr std::uint32_t kArgb = SDL_PIXELFORMAT_ARGB8888;
+
 // Straight-alpha pixel `top` over `under`.
 std::uint32_t over(std::uint32_t top, std::uint32_t under) {
   const std::uint32_t a = top >> 24, b = under >> 24;
@@ -69,11 +71,12 @@ std::vector<ArtStore::PictureKey> keys_of(const Map& map) {
 
 ArtStore::ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures,
                    engine::FontTable fonts, BakedFrames baked, RasterWorker& worker,
-                   FirstArt first_art, std::vector<PictureKey> ahead)
+                   FirstArt first_art, std::vector<PictureKey> ahead, std::uint32_t opaque_format)
     : renderer_(renderer),
       pictures_(pictures),
       baked_(std::move(baked)),
       worker_(worker),
+      opaque_format_(opaque_format),
       texts_raster_(pictures, fonts),
       first_art_(std::move(first_art)),
       ahead_keys_(std::move(ahead)) {}
@@ -299,7 +302,7 @@ SDL_Texture* ArtStore::from_baked(const PictureKey& key) {
   const BakedFrame& first = *baked_.at(all.front());
   SDL_Texture* texture = nullptr;
   if (all.size() == 1) {
-    texture = make_texture(first.width, first.height, first.pixels, backdrop(key) && first.opaque);
+    texture = make_texture(first.width, first.height, first.pixels, first.opaque);
   } else {
     std::vector<std::uint32_t> pixels(
         first.pixels,
@@ -323,19 +326,24 @@ bool ArtStore::backdrop(const PictureKey& key) const {
 
 // An opaque backdrop is copied without blending, which is many times faster in software.
 SDL_Texture* ArtStore::make_texture(int width, int height, const std::uint32_t* pixels,
-                                    bool opaque_backdrop) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     width, height);
+                                    bool opaque) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, opaque ? opaque_format_ : kArgb,
+                                     SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-  SDL_SetTextureBlendMode(t, opaque_backdrop ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
+}
+
+// A backdrop is drawn in the opaque art's format, in the hope that it comes out opaque; the
+// rest, in the hope that it does not.
+std::uint32_t ArtStore::format_for(const PictureKey& key) const {
+  return backdrop(key) ? opaque_format_ : kArgb;
 }
 
 // Art is drawn straight into the pixels of a locked texture, so it is never held twice. The
 // job clears them first, as a locked texture's pixels are not promised to be blank.
-std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
-                                            SDL_Texture*& texture) {
+std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale, Drawing& into) {
   // Copies of the pictures: at quitting the job may outlive the picture table.
   std::vector<std::pair<engine::Picture, int>> drawn;
   for (const PictureKey& layer : layers(key))
@@ -343,8 +351,10 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
   const PixelSize size = raster_size(drawn.front().first, scale);
   void* pixels = nullptr;
   int pitch = 0;
-  texture = locked_texture(size, pixels, pitch);
-  if (!texture) return [] { return false; };
+  into.texture = locked_texture(size, format_for(key), pixels, pitch);
+  into.pixels = static_cast<const std::uint32_t*>(pixels);
+  into.pitch = pitch;
+  if (!into.texture) return [] { return false; };
   return [drawn = std::move(drawn), scale, size, pitch, out = static_cast<std::uint32_t*>(pixels)] {
     for (int y = 0; y < size.height; ++y)
       std::fill_n(out + static_cast<std::ptrdiff_t>(y) * (pitch / 4), size.width, 0u);
@@ -353,9 +363,10 @@ std::function<bool()> ArtStore::drawing_job(const PictureKey& key, double scale,
   };
 }
 
-SDL_Texture* ArtStore::locked_texture(PixelSize size, void*& pixels, int& pitch) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+SDL_Texture* ArtStore::locked_texture(PixelSize size, std::uint32_t format, void*& pixels,
+                                      int& pitch) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
   if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
@@ -368,7 +379,7 @@ SDL_Texture* ArtStore::make_if_free(const PictureKey& key) {
   const PixelSize size = raster_size(pictures_[all.front().first], view_scale_);
   void* pixels = nullptr;
   int pitch = 0;
-  SDL_Texture* texture = locked_texture(size, pixels, pitch);
+  SDL_Texture* texture = locked_texture(size, format_for(key), pixels, pitch);
   if (!texture) return nullptr;
   auto* out = static_cast<std::uint32_t*>(pixels);
   for (int y = 0; y < size.height; ++y)
@@ -377,31 +388,47 @@ SDL_Texture* ArtStore::make_if_free(const PictureKey& key) {
   for (const PictureKey& layer : all)
     drawn = drawn &&
             rasterize_into_if_free(pictures_[layer.first], layer.second, view_scale_, out, pitch);
-  const bool opaque = drawn && unpremultiply(out, size.width, size.height, pitch);
-  SDL_UnlockTexture(texture);
   if (!drawn) {
+    SDL_UnlockTexture(texture);
     SDL_DestroyTexture(texture);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture,
-                          opaque && backdrop(key) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return texture;
+  return settle({texture, {}, out, pitch}, unpremultiply(out, size.width, size.height, pitch));
 }
 
 // A fault in the art (a bad picture file) is passed on once its texture is freed.
-SDL_Texture* ArtStore::finish(const PictureKey& key, Drawing drawing) {
+SDL_Texture* ArtStore::finish(Drawing drawing) {
   if (!drawing.texture) return nullptr;
-  SDL_UnlockTexture(drawing.texture);
   bool opaque = false;
   try {
     opaque = drawing.opaque.get();
   } catch (...) {
+    SDL_UnlockTexture(drawing.texture);
     SDL_DestroyTexture(drawing.texture);
     throw;
   }
-  SDL_SetTextureBlendMode(drawing.texture,
-                          opaque && backdrop(key) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return drawing.texture;
+  return settle(drawing, opaque);
+}
+
+// Unlocks drawn art. Art that did not come out as its format hoped is copied into the format
+// that fits it.
+SDL_Texture* ArtStore::settle(const Drawing& drawing, bool opaque) {
+  SDL_Texture* texture = drawing.texture;
+  std::uint32_t format = 0;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+  const std::uint32_t fits = opaque ? opaque_format_ : kArgb;
+  if (format != fits) {
+    texture = SDL_CreateTexture(renderer_, fits, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, drawing.pixels, drawing.pitch);
+    SDL_UnlockTexture(drawing.texture);
+    SDL_DestroyTexture(drawing.texture);
+    if (!texture) return nullptr;
+  } else {
+    SDL_UnlockTexture(texture);
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 // What is on its way for the view's scale is waited for, the rest made here rather than
@@ -411,21 +438,21 @@ SDL_Texture* ArtStore::make_now(const PictureKey& key, bool only_if_free) {
   if (const auto first = first_art_.find(key); first != first_art_.end()) {
     const Image image = first->second.get();
     first_art_.erase(first);
-    return image.empty() ? nullptr
-                         : make_texture(image.width, image.height, image.pixels.data(),
-                                        backdrop(key) && image.opaque);
+    return image.empty()
+               ? nullptr
+               : make_texture(image.width, image.height, image.pixels.data(), image.opaque);
   }
   if (const auto d = drawing_.find(key); d != drawing_.end() && aimed_scale_ == view_scale_) {
     Drawing drawing = std::move(d->second);
     drawing_.erase(d);
-    return finish(key, std::move(drawing));
+    return finish(std::move(drawing));
   }
   if (only_if_free) return make_if_free(key);
-  SDL_Texture* texture = nullptr;
-  std::packaged_task<bool()> job(drawing_job(key, view_scale_, texture));
-  Drawing drawing{texture, job.get_future()};
+  Drawing drawing;
+  std::packaged_task<bool()> job(drawing_job(key, view_scale_, drawing));
+  drawing.opaque = job.get_future();
   job();
-  return finish(key, std::move(drawing));
+  return finish(std::move(drawing));
 }
 
 std::size_t ArtStore::request(const PictureKey& key) {
@@ -436,8 +463,11 @@ std::size_t ArtStore::request(const PictureKey& key) {
   } else if (baked(key, aimed_scale_)) {
     texture = ready_[key] = from_baked(key);
   } else {
-    std::function<bool()> job = drawing_job(key, aimed_scale_, texture);
-    drawing_.emplace(key, Drawing{texture, worker_.submit(std::move(job))});
+    Drawing drawing;
+    std::function<bool()> job = drawing_job(key, aimed_scale_, drawing);
+    drawing.opaque = worker_.submit(std::move(job));
+    texture = drawing.texture;
+    drawing_.emplace(key, std::move(drawing));
   }
   return bytes_of(texture);
 }
@@ -450,7 +480,7 @@ void ArtStore::take_finished() {
       ++it;
       continue;
     }
-    SDL_Texture* texture = finish(it->first, std::move(it->second));
+    SDL_Texture* texture = finish(std::move(it->second));
     const bool for_view = aimed_scale_ == view_scale_;
     auto& into = for_view ? view_ : ready_;
     if (into.count(it->first) || (for_view && !shown_.count(it->first)))
@@ -470,10 +500,9 @@ void ArtStore::install_first_art(std::chrono::steady_clock::time_point until) {
     }
     const Image image = it->second.get();
     if (!view_.count(it->first))
-      view_[it->first] = image.empty()
-                             ? nullptr
-                             : make_texture(image.width, image.height, image.pixels.data(),
-                                            backdrop(it->first) && image.opaque);
+      view_[it->first] = image.empty() ? nullptr
+                                       : make_texture(image.width, image.height,
+                                                      image.pixels.data(), image.opaque);
     it = first_art_.erase(it);
   }
 }

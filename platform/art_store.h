@@ -38,10 +38,13 @@ class ArtStore {
 
   // `first_art` is being rasterised for one pixel per logical pixel, the scale the store
   // starts at; `baked` holds frames made for it when the program was built; `ahead` is what
-  // the next screens need, most wanted first.
+  // the next screens need, most wanted first. Opaque art is held in `opaque_format`, ARGB8888
+  // or, where the renderer draws into pixels of that format, RGB888, and copied without
+  // blending: a plain copy, with no conversion.
   ArtStore(SDL_Renderer* renderer, const engine::PictureTable& pictures, engine::FontTable fonts,
            BakedFrames baked, RasterWorker& worker, FirstArt first_art,
-           std::vector<PictureKey> ahead = {});
+           std::vector<PictureKey> ahead = {},
+           std::uint32_t opaque_format = SDL_PIXELFORMAT_ARGB8888);
   // The worker must have stopped: its jobs draw into the store's textures. What a job still
   // under way draws into is left to it.
   ~ArtStore();
@@ -77,23 +80,27 @@ class ArtStore {
 
  private:
   using TextKey = std::tuple<engine::Font, std::string, engine::Rgb>;
-  // Art the worker draws into a locked texture; the future says whether it came out opaque.
+  // Art the worker draws into a locked texture's pixels; the future says whether it came out
+  // opaque.
   struct Drawing {
     SDL_Texture* texture = nullptr;
     std::future<bool> opaque;
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;
   };
 
   std::vector<PictureKey> layers(const PictureKey& key) const;
   bool baked(const PictureKey& key, double scale) const;
   SDL_Texture* from_baked(const PictureKey& key);
   bool backdrop(const PictureKey& key) const;
-  SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels,
-                            bool opaque_backdrop);
-  std::function<bool()> drawing_job(const PictureKey& key, double scale, SDL_Texture*& texture);
-  SDL_Texture* finish(const PictureKey& key, Drawing drawing);
+  SDL_Texture* make_texture(int width, int height, const std::uint32_t* pixels, bool opaque);
+  std::uint32_t format_for(const PictureKey& key) const;
+  std::function<bool()> drawing_job(const PictureKey& key, double scale, Drawing& into);
+  SDL_Texture* finish(Drawing drawing);
+  SDL_Texture* settle(const Drawing& drawing, bool opaque);
   SDL_Texture* make_now(const PictureKey& key, bool only_if_free);
   SDL_Texture* make_if_free(const PictureKey& key);
-  SDL_Texture* locked_texture(PixelSize size, void*& pixels, int& pitch);
+  SDL_Texture* locked_texture(PixelSize size, std::uint32_t format, void*& pixels, int& pitch);
   // Asks for the art at the aimed scale; returns the bytes of the texture it made for it.
   std::size_t request(const PictureKey& key);
   void take_finished();
@@ -113,6 +120,7 @@ class ArtStore {
   const engine::PictureTable& pictures_;
   const BakedFrames baked_;
   RasterWorker& worker_;
+  const std::uint32_t opaque_format_;
   Rasterizer texts_raster_;
   double view_scale_ = 1, aimed_scale_ = 1;
   std::string language_ = engine::language();  // of the art held

@@ -53,6 +53,17 @@ std::function<Image()> raster_job(const engine::Picture& picture, int frame, dou
   return [picture, frame, scale] { return rasterize_straight(picture, frame, scale); };
 }
 
+// The software renderer draws into the window's own pixels: where they are RGB888, opaque art
+// held in that format is copied into them as it is.
+std::uint32_t opaque_format(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  return software && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+             ? SDL_PIXELFORMAT_RGB888
+             : SDL_PIXELFORMAT_ARGB8888;
+}
+
 // SDL's name of the key, after the modifiers held with it: "shift+Tab", "ctrl+Z".
 std::string key_name(const SDL_Keysym& key) {
   std::string name;
@@ -179,7 +190,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::Picture
       pictures_(pictures),
       worker_(std::move(worker)),
       art_(std::make_unique<ArtStore>(renderer, pictures, fonts, std::move(baked), *worker_,
-                                      std::move(first_art), std::move(ahead))) {
+                                      std::move(first_art), std::move(ahead),
+                                      opaque_format(window, renderer))) {
   SDL_RendererInfo info{};
   keeps_pixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -427,15 +439,21 @@ void Window::draw(const engine::DrawCommand& c, const Spot& s) {
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
     return;
   }
-  SDL_SetTextureAlphaMod(s.texture,
-                         static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255)));
+  const auto alpha = static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.f, 1.f) * 255));
+  SDL_SetTextureAlphaMod(s.texture, alpha);
   SDL_SetTextureColorMod(s.texture, static_cast<Uint8>(c.color >> 16),
                          static_cast<Uint8>(c.color >> 8), static_cast<Uint8>(c.color));
+  // Opaque art is copied without blending, unless it fades.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(s.texture, &mode);
+  const bool fading = mode == SDL_BLENDMODE_NONE && alpha < 255;
+  if (fading) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   // The software renderer's rotating copy makes a rotated surface first, even for no angle.
   if (c.angle == 0)
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
   else
     SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, -c.angle, nullptr, SDL_FLIP_NONE);
+  if (fading) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
 }
 
 void Window::draw_whole(const std::vector<engine::DrawCommand>& commands, const View& view) {

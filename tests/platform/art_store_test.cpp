@@ -118,13 +118,14 @@ TEST_F(ArtStoreTest, AimingBackBeforeTheSwitchKeepsTheViewAndFreesWhatWasBeingMa
   EXPECT_EQ(width(store_->picture(key("board_1"))), engine::kScreenWidth);
 }
 
-TEST_F(ArtStoreTest, OnlyOpaqueBackdropsAreCopiedWithoutBlending) {
+TEST_F(ArtStoreTest, OnlyOpaqueArtIsCopiedWithoutBlending) {
   const struct {
     const char* picture;
     SDL_BlendMode mode;
   } cases[] = {{"sidebar_1", SDL_BLENDMODE_NONE},
                {"board_1", SDL_BLENDMODE_BLEND},
-               {"blue_chip_1", SDL_BLENDMODE_BLEND}};
+               {"blue_chip_1", SDL_BLENDMODE_BLEND},
+               {"grid", SDL_BLENDMODE_NONE}};
   for (double scale : {1.0, 1.5}) {
     if (scale != 1) {
       store_->aim(scale);
@@ -136,6 +137,59 @@ TEST_F(ArtStoreTest, OnlyOpaqueBackdropsAreCopiedWithoutBlending) {
       SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
       SDL_GetTextureBlendMode(store_->picture(key(c.picture)), &mode);
       EXPECT_EQ(mode, c.mode) << c.picture << " at " << scale;
+    }
+  }
+}
+
+// The store over pixels of RGB888, as a window's often are, holding opaque art in it.
+class WindowFormatArtStoreTest : public ArtStoreTest {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    store_ = std::make_unique<platform::ArtStore>(
+        renderer_, pictures(), common::kFonts, platform::ArtStore::BakedFrames{}, *worker_,
+        platform::ArtStore::FirstArt{}, std::vector<platform::ArtStore::PictureKey>{},
+        SDL_PIXELFORMAT_RGB888);
+  }
+  // True if what is under the texture shows through it: drawn over two grounds, it differs.
+  bool see_through(SDL_Texture* texture) {
+    std::vector<std::uint32_t> over[2];
+    for (int i = 0; i < 2; ++i) {
+      SDL_SetRenderDrawColor(renderer_, i == 0 ? 255 : 0, 0, i == 0 ? 0 : 255, 255);
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+      over[i].resize(64 * 64);
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, over[i].data(), 64 * 4);
+    }
+    return over[0] != over[1];
+  }
+};
+
+// Made at once and on the worker alike.
+TEST_F(WindowFormatArtStoreTest, OpaqueArtTakesThePixelsFormatAndSeeThroughArtKeepsItsAlpha) {
+  const struct {
+    const char* picture;
+    std::uint32_t format;
+    bool see_through;
+  } cases[] = {{"sidebar_1", SDL_PIXELFORMAT_RGB888, false},
+               {"board_1", SDL_PIXELFORMAT_ARGB8888, true},
+               {"blue_chip_1", SDL_PIXELFORMAT_ARGB8888, true},
+               {"grid", SDL_PIXELFORMAT_RGB888, false}};
+  for (double scale : {1.0, 1.5}) {
+    if (scale != 1) {
+      store_->aim(scale);
+      std::vector<engine::DrawCommand> frame;
+      for (const auto& c : cases) frame.push_back(command(c.picture));
+      ASSERT_TRUE(advance_until_switched(frame));
+    }
+    for (const auto& c : cases) {
+      SDL_Texture* texture = store_->picture(key(c.picture));
+      std::uint32_t format = 0;
+      SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+      EXPECT_EQ(format, c.format) << c.picture << " at " << scale;
+      EXPECT_EQ(see_through(texture), c.see_through) << c.picture << " at " << scale;
     }
   }
 }
