@@ -191,7 +191,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const engine::Picture
       worker_(std::move(worker)),
       art_(std::make_unique<ArtStore>(renderer, pictures, fonts, std::move(baked), *worker_,
                                       std::move(first_art), std::move(ahead),
-                                      opaque_format(window, renderer))) {
+                                      opaque_format(window, renderer))),
+      turned_(std::make_unique<TurnedSprites>(renderer)) {
   SDL_RendererInfo info{};
   keeps_pixels_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -208,6 +209,7 @@ Window::~Window() {
   else
     worker_.reset();
   art_.reset();
+  turned_.reset();
   if (preview_) SDL_DestroyTexture(preview_);
   if (drawing) return;
   SDL_DestroyRenderer(renderer_);
@@ -433,6 +435,12 @@ Placement Window::place(const engine::DrawCommand& c, const Spot& s) {
   return p;
 }
 
+// A turned sprite is copied from a texture turned once, as a sprite drawn straight is.
+void Window::turn(const engine::DrawCommand& c, Spot& s) {
+  if (s.texture && c.kind == engine::DrawCommand::Kind::sprite && c.angle != 0)
+    s.texture = turned_->turned(c.picture, c.frame, s.texture, s.dst, c.angle);
+}
+
 void Window::draw(const engine::DrawCommand& c, const Spot& s) {
   if (!s.texture) return;
   if (c.kind != engine::DrawCommand::Kind::sprite) {
@@ -448,11 +456,7 @@ void Window::draw(const engine::DrawCommand& c, const Spot& s) {
   SDL_GetTextureBlendMode(s.texture, &mode);
   const bool fading = mode == SDL_BLENDMODE_NONE && alpha < 255;
   if (fading) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-  // The software renderer's rotating copy makes a rotated surface first, even for no angle.
-  if (c.angle == 0)
-    SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
-  else
-    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, -c.angle, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
   if (fading) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
 }
 
@@ -494,7 +498,9 @@ std::vector<SDL_Rect> Window::compose(const std::vector<engine::DrawCommand>& co
   for (size_t i = 0; i < commands.size(); ++i) {
     spots_.push_back(spot(commands[i], art_->art_of(commands, i), view));
     placements_.push_back(place(commands[i], spots_.back()));
+    turn(commands[i], spots_.back());
   }
+  turned_->let_go_of_unused();
   const bool in_parts = keeps_pixels && shown.valid;
   const std::vector<SDL_Rect> parts =
       in_parts ? damage(shown.commands, shown.placements, commands, placements_)

@@ -18,6 +18,7 @@
 #include "platform/damage.h"
 #include "platform/input.h"
 #include "platform/raster.h"
+#include "platform/turned_sprites.h"
 #include "platform/window_size.h"
 
 struct SDL_Window;
@@ -106,6 +107,7 @@ class Window {
   View window_view() const;
   Spot spot(const engine::DrawCommand& c, std::optional<PictureKey> art, const View& view);
   static Placement place(const engine::DrawCommand& c, const Spot& s);
+  void turn(const engine::DrawCommand& c, Spot& s);
   void draw(const engine::DrawCommand& c, const Spot& s);
   std::vector<SDL_Rect> compose(const std::vector<engine::DrawCommand>& commands, const View& view,
                                 Shown& shown, bool keeps_pixels);
@@ -120,6 +122,7 @@ class Window {
   const engine::PictureTable& pictures_;
   std::unique_ptr<RasterWorker> worker_;
   std::unique_ptr<ArtStore> art_;
+  std::unique_ptr<TurnedSprites> turned_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
   int output_w_ = 0, output_h_ = 0;
   int frames_since_resize_ = 0;
