@@ -1,5 +1,8 @@
 #include "board/position.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -87,7 +90,7 @@ constexpr std::array<std::uint64_t, 4> kReachOne = reaching(1);
 constexpr std::array<std::uint64_t, 4> kReachTwo = reaching(2);
 
 // The squares from which `squares` lie `shift` squares on.
-std::uint64_t back(std::uint64_t squares, int shift) {
+constexpr std::uint64_t back(std::uint64_t squares, int shift) {
   return shift > 0 ? squares >> shift : squares << -shift;
 }
 
@@ -100,14 +103,22 @@ struct MenMoves {
   std::uint64_t any() const { return captures() | step[0] | step[1] | step[2] | step[3]; }
 };
 
+// Along one diagonal, whose shifts are then constants.
+template <bool kCapturesOnly, Direction kD>
+void men_moves_along(const Squares& seen, const Generation& g, MenMoves& men) {
+  constexpr int kStep = kShift[kD];
+  const std::uint64_t ahead = g.ahead[kD] ? ~std::uint64_t{0} : 0;
+  if (!kCapturesOnly) men.step[kD] = back(seen.empty, kStep) & kReachOne[kD] & ahead;
+  men.capture[kD] = back(seen.opponent, kStep) & back(seen.empty, 2 * kStep) & kReachTwo[kD];
+}
+
 template <bool kCapturesOnly>
-MenMoves men_moves(const Squares& seen, const Generation& g) {
+[[gnu::always_inline]] inline MenMoves men_moves(const Squares& seen, const Generation& g) {
   MenMoves men;
-  for (int d = 0; d < 4; ++d) {
-    if (!kCapturesOnly && g.ahead[d]) men.step[d] = back(seen.empty, kShift[d]) & kReachOne[d];
-    men.capture[d] =
-        back(seen.opponent, kShift[d]) & back(seen.empty, 2 * kShift[d]) & kReachTwo[d];
-  }
+  men_moves_along<kCapturesOnly, kUR>(seen, g, men);
+  men_moves_along<kCapturesOnly, kUL>(seen, g, men);
+  men_moves_along<kCapturesOnly, kDR>(seen, g, men);
+  men_moves_along<kCapturesOnly, kDL>(seen, g, men);
   return men;
 }
 
@@ -169,15 +180,17 @@ template <bool kCapturesOnly>
 Move* side_moves(const Position& p, int side, const Squares& seen, const MenMoves& men, Move* out) {
   const Generation man = generation(p, side, false, false);
   const Generation crowned = generation(p, side, true, false);
-  // Most men cannot move: those are passed over at once.
-  const std::uint64_t men_moving = men.any();
-  for (int i = 0; i < p.chip_count; ++i) {
-    const ChipState& chip = p.chips[static_cast<size_t>(i)];
-    if (chip.side != side || chip.square == kNoSquare) continue;
-    if (chip.crowned)
-      out = crowned_moves<kCapturesOnly>(seen, chip.square, crowned, out);
-    else if (holds(men_moving, chip.square))
-      out = man_moves(men, chip.square, man, out);
+  // Most men cannot move: only the chips that may are looked at, found by their squares and
+  // then taken in placement order, a bit for each place in the list.
+  const std::uint64_t candidates =
+      p.occupied[static_cast<size_t>(side - 1)] & (men.any() | p.crowned_squares);
+  std::uint32_t movers = 0;
+  for (std::uint64_t left = candidates; left; left &= left - 1)
+    movers |= 1u << (p.chip_on[std::countr_zero(left)] - 1);
+  for (; movers; movers &= movers - 1) {
+    const ChipState& chip = p.chips[static_cast<size_t>(std::countr_zero(movers))];
+    out = chip.crowned ? crowned_moves<kCapturesOnly>(seen, chip.square, crowned, out)
+                       : man_moves(men, chip.square, man, out);
   }
   return out;
 }
@@ -196,10 +209,23 @@ void keep_captures(MoveList& list) {
   if (kept > 0) list.resize(kept);
 }
 
+// Whether the chip that has just captured can capture again: for a man, a chip of the other
+// side next to it with an empty square behind; for a crowned chip, the first chip it meets along
+// a diagonal.
 bool has_further_capture(const Position& p) {
-  MoveList further;
-  series_moves(p, further);
-  return !further.empty();
+  const ChipState& chip = p.chips[p.series_chip];
+  const Squares seen = squares_seen(p, other(chip.side));
+  const SquareIndex from = chip.square;
+  for (int d = 0; d < 4; ++d) {
+    const Ray& ray = kRays[from][d];
+    int i = 0;
+    if (p.series_as_crowned)
+      while (i < ray.size && holds(seen.empty, ray.squares[i])) ++i;
+    if (i + 1 < ray.size && holds(seen.opponent, ray.squares[i]) &&
+        holds(seen.empty, ray.squares[i + 1]))
+      return true;
+  }
+  return false;
 }
 
 void pass_turn(Position& p) {
@@ -218,37 +244,53 @@ Result end_by_last_chip(const Position& p, int side) {
 }
 
 // A man is crowned when it arrives on its far row.
-void crown(ChipState& chip, Undo& u, bool crowns) {
-  chip.crowned = chip.crowned || crowns;
+void crown(Position& p, ChipState& chip, Undo& u, bool crowns) {
   u.crowned = crowns;
+  if (!crowns) return;
+  chip.crowned = true;
+  p.crowned_squares |= std::uint64_t{1} << chip.square;
 }
 
+// Takes the chip off `s`: whichever side it is, without reading which.
 void lift(Position& p, SquareIndex s) {
-  p.occupied[static_cast<size_t>(p.code[s] - 1)] &= ~(std::uint64_t{1} << s);
-  p.code[s] = 0;
+  const std::uint64_t kept = ~(std::uint64_t{1} << s);
+  p.occupied[0] &= kept;
+  p.occupied[1] &= kept;
+  p.crowned_squares &= kept;
   p.chip_on[s] = 0;
 }
 
-// Moves `side`'s chip on `from` to the empty square `to`; returns its index. The side is
-// passed in so that the bits need not wait for the square's code to be read.
-int slide(Position& p, int side, SquareIndex from, SquareIndex to) {
-  const int chip = p.chip_on[from] - 1;
-  p.occupied[static_cast<size_t>(side - 1)] ^=
-      (std::uint64_t{1} << from) | (std::uint64_t{1} << to);
-  p.code[to] = static_cast<std::uint8_t>(side);
-  p.code[from] = 0;
-  p.chip_on[to] = p.chip_on[from];
+// Moves `side`'s chip number `chip` from `from` to the empty square `to`; returns `chip`. The
+// side and the chip are passed in so that nothing waits for a square just written to be read
+// back (retract knows the chip from its undo record).
+int slide(Position& p, int side, int chip, SquareIndex from, SquareIndex to) {
+  const std::uint64_t path = (std::uint64_t{1} << from) | (std::uint64_t{1} << to);
+  p.occupied[static_cast<size_t>(side - 1)] ^= path;
+  p.chip_on[to] = static_cast<std::uint8_t>(chip + 1);
   p.chip_on[from] = 0;
-  p.chips[static_cast<size_t>(chip)].square = to;
+  ChipState& moved = p.chips[static_cast<size_t>(chip)];
+  moved.square = to;
+  // Its crowned bit goes with it, without a branch.
+  p.crowned_squares ^= (std::uint64_t{0} - moved.crowned) & path;
   return chip;
 }
+
+int slide(Position& p, int side, SquareIndex from, SquareIndex to) {
+  return slide(p, side, p.chip_on[from] - 1, from, to);
+}
+
+// Whose turn it is and how it stands: four bytes side by side in both the position and the
+// undo record, copied as one word since every step saves them and takes them back.
+constexpr size_t kTurnBytes = 4;
+static_assert(offsetof(Position, result) == offsetof(Position, to_move) + kTurnBytes - 1);
+static_assert(offsetof(Undo, result) == offsetof(Undo, to_move) + kTurnBytes - 1);
 
 void put(Position& p, int chip, SquareIndex s) {
   ChipState& c = p.chips[static_cast<size_t>(chip)];
   c.square = s;
-  p.code[s] = c.side;
   p.occupied[static_cast<size_t>(c.side - 1)] |= std::uint64_t{1} << s;
   p.chip_on[s] = static_cast<std::uint8_t>(chip + 1);
+  p.crowned_squares |= std::uint64_t{c.crowned} << s;
 }
 
 }  // namespace
@@ -256,7 +298,7 @@ void put(Position& p, int chip, SquareIndex s) {
 int add_chip(Position& p, int side, int column, int row, int number, bool crowned) {
   const SquareIndex s = square_at(column, row);
   if (p.chip_count >= kMaxChips || column < 1 || column > 8 || row < 1 || row > 8 ||
-      p.code[s] != 0 || side < 1 || side > 2)
+      p.chip_on[s] != 0 || side < 1 || side > 2)
     throw std::invalid_argument("no chip can stand there");
   const int index = p.chip_count++;
   p.chips[static_cast<size_t>(index)] = {s, static_cast<std::uint8_t>(side),
@@ -299,7 +341,8 @@ void moves(const Position& p, MoveList& out) {
   }
   out.extend_to(side_moves<false>(p, side, seen, men, out.tail()));
   // A crowned chip may still capture from afar.
-  if (compulsory) keep_captures(out);
+  if (compulsory && (p.occupied[static_cast<size_t>(side - 1)] & p.crowned_squares))
+    keep_captures(out);
 }
 
 void chip_moves(const Position& p, int index, MoveList& out) {
@@ -319,7 +362,12 @@ MoveList moves(const Position& p) {
 }
 
 Undo apply(Position& p, Move m) {
-  Undo u{m, p.to_move, p.series_chip, p.series_as_crowned, p.result, kNoChip, false, {}};
+  Undo u;
+  u.move = m;
+  std::memcpy(&u.to_move, &p.to_move, kTurnBytes);
+  u.mover = 0;
+  u.victim = kNoChip;
+  u.crowned = false;
   if (m.is_end_turn()) {
     pass_turn(p);
     return u;
@@ -327,12 +375,14 @@ Undo apply(Position& p, Move m) {
   // Only the side to move moves.
   const int side = p.to_move;
   const int mover = slide(p, side, m.from, m.to);
+  u.mover = static_cast<std::uint8_t>(mover);
   ChipState& chip = p.chips[static_cast<size_t>(mover)];
   const bool was_crowned = chip.crowned;
   const bool crowns = !chip.crowned && row_of(m.to) == far_row(side);
   if (!m.is_capture()) {
-    crown(chip, u, crowns);
-    pass_turn(p);
+    crown(p, chip, u, crowns);
+    // A plain step only ever starts a turn: there is no series to end.
+    p.to_move = static_cast<std::uint8_t>(other(side));
     return u;
   }
   u.victim = static_cast<std::uint8_t>(p.chip_on[m.taken] - 1);
@@ -351,7 +401,7 @@ Undo apply(Position& p, Move m) {
     p.series_as_crowned = false;
     return u;
   }
-  crown(chip, u, crowns);
+  crown(p, chip, u, crowns);
   p.series_chip = static_cast<std::uint8_t>(mover);
   p.series_as_crowned = was_crowned;
   if (!has_further_capture(p)) pass_turn(p);
@@ -359,14 +409,14 @@ Undo apply(Position& p, Move m) {
 }
 
 void retract(Position& p, const Undo& u) {
-  p.to_move = u.to_move;
-  p.series_chip = u.series_chip;
-  p.series_as_crowned = u.series_as_crowned;
-  p.result = u.result;
+  std::memcpy(&p.to_move, &u.to_move, kTurnBytes);
   const Move m = u.move;
   if (m.is_end_turn()) return;
-  ChipState& chip = p.chips[static_cast<size_t>(slide(p, u.to_move, m.to, m.from))];
-  if (u.crowned) chip.crowned = false;
+  ChipState& chip = p.chips[static_cast<size_t>(slide(p, u.to_move, u.mover, m.to, m.from))];
+  if (u.crowned) {
+    chip.crowned = false;
+    p.crowned_squares &= ~(std::uint64_t{1} << m.from);
+  }
   if (u.victim == kNoChip) return;
   put(p, u.victim, m.taken);
   --p.captured[static_cast<size_t>(chip.side - 1)];

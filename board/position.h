@@ -50,19 +50,10 @@ struct Position {
   // The side the computer plays, 0 for none. Its crowned chips land only right behind the chip
   // they take, it never ends a series early, and classic compulsory capture does not bind it.
   std::uint8_t computer = 0;
+  std::array<std::uint8_t, 2> captured{};  // opposing chips each side has taken, by code - 1
+  // Whose turn it is and how it stands, side by side and in the order `Undo` keeps them: a step
+  // saves and restores them in one go.
   std::uint8_t to_move = 1;  // occupancy code of the side to move
-  std::uint8_t chip_count = 0;
-  // Chips in placement order, which is the order their lights are made in; captured chips keep
-  // their place.
-  std::array<ChipState, kMaxChips> chips{};
-  // The squares each side's chips stand on (by code - 1), a bit a square: `code` again, in the
-  // form finding moves reads fastest.
-  std::array<std::uint64_t, 2> occupied{};
-  std::array<std::uint8_t, 64> code{};      // occupancy code of every square (0 empty)
-  std::array<std::uint8_t, 64> chip_on{};   // index + 1 of the chip on every square (0 empty)
-  std::array<std::uint8_t, 64> sign{};      // operator code of every playable square: + - x /
-  std::array<engine::Fraction, 2> score{};  // each side's, by code - 1
-  std::array<std::uint8_t, 2> captured{};   // opposing chips each side has taken, by code - 1
   // The chip that has just captured and has further captures open; kNoChip outside a series.
   std::uint8_t series_chip = kNoChip;
   // Its further captures are a crowned chip's: it was crowned when it made its last capture (a
@@ -71,6 +62,17 @@ struct Position {
   // Set by the step that takes a side's last chip. A side to move without a move has lost too,
   // though this stays `running`: see `outcome`.
   Result result = Result::running;
+  std::uint8_t chip_count = 0;
+  // Chips in placement order, which is the order their lights are made in; captured chips keep
+  // their place.
+  std::array<ChipState, kMaxChips> chips{};
+  // The squares each side's chips stand on (by code - 1), a bit a square: the occupancy, in the
+  // form finding moves reads fastest (`side_on` reads one square).
+  std::array<std::uint64_t, 2> occupied{};
+  std::uint64_t crowned_squares = 0;        // the crowned chips' squares, a bit a square
+  std::array<std::uint8_t, 64> chip_on{};   // index + 1 of the chip on every square (0 empty)
+  std::array<std::uint8_t, 64> sign{};      // operator code of every playable square: + - x /
+  std::array<engine::Fraction, 2> score{};  // each side's, by code - 1
 
   friend bool operator==(const Position&, const Position&) = default;
 };
@@ -78,13 +80,19 @@ struct Position {
 // Places a chip on an empty square (the games use the playable ones); returns its index.
 int add_chip(Position& position, int side, int column, int row, int number = 0,
              bool crowned = false);
+// The occupancy code of a square: 1 or 2 for the side whose chip stands there, 0 empty.
+inline int side_on(const Position& position, SquareIndex square) {
+  return static_cast<int>((position.occupied[0] >> square & 1) |
+                          (position.occupied[1] >> square & 1) << 1);
+}
 // The chip on a square, or null.
 inline const ChipState* chip_at(const Position& position, SquareIndex square) {
   const int on = position.chip_on[square];
   return on ? &position.chips[static_cast<size_t>(on - 1)] : nullptr;
 }
 
-struct Move {
+// One word, so that a move is written and read in one go.
+struct alignas(4) Move {
   SquareIndex from;  // kNoSquare for the end of a series
   SquareIndex to;
   SquareIndex taken;  // the captured chip's square; kNoSquare for a plain move
@@ -123,10 +131,12 @@ class MoveList {
 // What `retract` needs to take one step back.
 struct Undo {
   Move move;
+  // The position's turn fields before the step, in its order.
   std::uint8_t to_move;
   std::uint8_t series_chip;
   bool series_as_crowned;
   Result result;
+  std::uint8_t mover;      // index of the chip that moved
   std::uint8_t victim;     // index of the captured chip, kNoChip for a plain move
   bool crowned;            // the step crowned the chip
   engine::Fraction score;  // the mover's score before a numbered capture

@@ -330,17 +330,17 @@ class Reader {
       if (side < 1 || side > 2 || number > kHighestNumber || crowned > 1 ||
           (p.game == board::Game::classic && number != 0) ||
           (standing &&
-           (square >= 64 || board::square_number(square) == 0 || p.code[square] != 0)) ||
+           (square >= 64 || board::square_number(square) == 0 || board::side_on(p, square) != 0)) ||
           ++per_side[side - 1] > board::kChipsPerSide)
         return refused("it has a chip no match can have");
-      const int index = p.chip_count++;
-      p.chips[static_cast<size_t>(index)] = {board::kNoSquare, static_cast<std::uint8_t>(side),
-                                             static_cast<std::uint8_t>(number), crowned != 0};
-      if (!standing) continue;
-      p.chips[static_cast<size_t>(index)].square = square;
-      p.code[square] = static_cast<std::uint8_t>(side);
-      p.occupied[side - 1] |= std::uint64_t{1} << square;
-      p.chip_on[square] = static_cast<std::uint8_t>(index + 1);
+      if (standing) {
+        board::add_chip(p, static_cast<int>(side), board::column_of(square), board::row_of(square),
+                        static_cast<int>(number), crowned != 0);
+        continue;
+      }
+      // A captured chip keeps its place in the list, on no square.
+      p.chips[p.chip_count++] = {board::kNoSquare, static_cast<std::uint8_t>(side),
+                                 static_cast<std::uint8_t>(number), crowned != 0};
     }
     return true;
   }

@@ -34,7 +34,7 @@ board::Position read_position(const engine::World& world, const MatchKind& kind)
       const auto& chip = static_cast<const board::Chip&>(*e);
       // A board laid out by hand may stack chips; the core keeps the first on a square.
       if (!board::on_board(chip.x_id, chip.y_id) || p.chip_count == board::kMaxChips ||
-          p.code[board::square_at(chip.x_id, chip.y_id)] != 0)
+          board::side_on(p, board::square_at(chip.x_id, chip.y_id)) != 0)
         continue;
       const bool numbered = p.game == board::Game::numbered;
       board::add_chip(p, side->code, chip.x_id, chip.y_id, numbered ? chip.frame : 0,

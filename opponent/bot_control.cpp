@@ -20,7 +20,8 @@ board::Position in_row_order(const board::Position& p) {
   board::Position ordered = p;
   ordered.chip_count = 0;
   ordered.chips = {};
-  ordered.code = {};
+  ordered.occupied = {};
+  ordered.crowned_squares = 0;
   ordered.chip_on = {};
   ordered.series_chip = board::kNoChip;
   ordered.series_as_crowned = false;

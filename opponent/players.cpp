@@ -155,10 +155,12 @@ board::Position mirrored(const board::Position& p) {
     chip.side = swapped(chip.side);
   }
   m.occupied = {};
+  m.crowned_squares = 0;
   for (int s = 0; s < 64; ++s) {
-    const std::uint8_t code = swapped(p.code[static_cast<size_t>(s)]);
-    m.code[static_cast<size_t>(63 - s)] = code;
-    if (code != 0) m.occupied[code - 1] |= std::uint64_t{1} << (63 - s);
+    const int code =
+        swapped(static_cast<std::uint8_t>(board::side_on(p, static_cast<board::SquareIndex>(s))));
+    if (code != 0) m.occupied[static_cast<size_t>(code - 1)] |= std::uint64_t{1} << (63 - s);
+    m.crowned_squares |= (p.crowned_squares >> s & 1) << (63 - s);
     m.chip_on[static_cast<size_t>(63 - s)] = p.chip_on[static_cast<size_t>(s)];
     m.sign[static_cast<size_t>(63 - s)] = p.sign[static_cast<size_t>(s)];
   }

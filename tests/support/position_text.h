@@ -59,19 +59,25 @@ inline board::Move find(const board::MoveList& list, const std::string& wanted) 
   throw std::invalid_argument("no such move: " + wanted);
 }
 
-// The squares' tables say what the chips say.
+// The squares' tables and bits say what the chips say.
 inline void expect_consistent(const board::Position& p) {
   std::array<int, 64> expected_chip{};
+  std::array<std::uint64_t, 2> occupied{};
+  std::uint64_t crowned = 0;
   for (int i = 0; i < p.chip_count; ++i) {
     const board::ChipState& c = p.chips[static_cast<size_t>(i)];
     if (c.square == board::kNoSquare) continue;
     ASSERT_EQ(expected_chip[c.square], 0) << "two chips on " << square(c.square);
     expected_chip[c.square] = i + 1;
+    occupied[static_cast<size_t>(c.side - 1)] |= std::uint64_t{1} << c.square;
+    if (c.crowned) crowned |= std::uint64_t{1} << c.square;
   }
+  EXPECT_EQ(p.occupied, occupied);
+  EXPECT_EQ(p.crowned_squares, crowned);
   for (board::SquareIndex s = 0; s < 64; ++s) {
     EXPECT_EQ(p.chip_on[s], expected_chip[s]) << square(s);
     const int code = expected_chip[s] ? p.chips[static_cast<size_t>(expected_chip[s] - 1)].side : 0;
-    EXPECT_EQ(p.code[s], code) << square(s);
+    EXPECT_EQ(board::side_on(p, s), code) << square(s);
   }
 }
 
