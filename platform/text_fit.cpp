@@ -84,6 +84,17 @@ std::optional<double> attribute(const std::string& svg, std::size_t tag, std::st
   return *ptr == '%' ? value * percent_of / 100 : value;
 }
 
+// The scale fit_texts gave the text whose tag starts at `tag`; 1 for one it left alone.
+double fitted_scale(const std::string& svg, std::size_t tag) {
+  const auto end = svg.find('>', tag);
+  const auto at = svg.find(" scale(", tag);
+  if (at == std::string::npos || at > end) return 1;
+  const char* first = svg.data() + at + 7;
+  double value = 1;
+  std::from_chars(first, svg.data() + end, value);
+  return value;
+}
+
 // Where the text `mark` stands in the picture, as drawn; nothing for a text not drawn.
 std::optional<RsvgRectangle> extent(RsvgHandle* handle, const engine::Picture& picture,
                                     const Mark& mark) {
@@ -106,7 +117,8 @@ std::vector<TextSpan> text_spans(RsvgHandle* handle, const engine::Picture& pict
     const auto drawn = extent(handle, picture, mark);
     if (!drawn) continue;
     const Place place = place_of(picture, mark.key);
-    spans.push_back({mark.key, drawn->x, drawn->x + drawn->width, place.left, place.right});
+    spans.push_back({mark.key, drawn->x, drawn->x + drawn->width, place.left, place.right,
+                     fitted_scale(svg, mark.tag)});
   }
   return spans;
 }

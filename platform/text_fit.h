@@ -14,6 +14,7 @@ struct TextSpan {
   std::string key;  // the art text's id, or "label" for the frame's label
   double left, right;
   double place_left, place_right;
+  double scale = 1;  // how much smaller than its size it is drawn, to fit
 
   bool fits() const { return left >= place_left - 0.5 && right <= place_right + 0.5; }
 };

@@ -17,8 +17,12 @@ class TextFit : public ::testing::Test {
   void TearDown() override { common::use_language("en"); }
 };
 
+// Drawn smaller than this beside its neighbours, a text is too small to read: its translation
+// is too long for its place.
+constexpr double kSmallestScale = 0.65;
+
 // Every text of every frame of every picture, in every language, within its place: the
-// English as laid out, the others once fitted.
+// English as laid out, the others once fitted, none of them shrunk out of reading.
 TEST_F(TextFit, EveryTextOfTheArtStandsWithinItsPlaceInEveryLanguage) {
   const auto world = app::make_world();
   const engine::PictureTable& pictures = world->pictures();
@@ -34,6 +38,9 @@ TEST_F(TextFit, EveryTextOfTheArtStandsWithinItsPlaceInEveryLanguage) {
               << code << ": " << picture.name << " frame " << frame << ' ' << span.key << " spans "
               << span.left << " to " << span.right << ", its place " << span.place_left << " to "
               << span.place_right;
+          EXPECT_GE(span.scale, kSmallestScale)
+              << code << ": " << picture.name << " frame " << frame << ' ' << span.key
+              << " is drawn too small";
         }
     }
     EXPECT_GT(measured, 400) << code;
