@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/globals.h"
 #include "common/layout.h"
 #include "common/table_button.h"
 #include "match/controller.h"
+#include "match/kept_match.h"
 #include "match/results.h"
 
 namespace frontend {
@@ -31,7 +33,17 @@ void close_question(engine::World& world) {
   for (engine::TypeId type : frozen) world.activate(type);
 }
 
-void end_program(engine::World& world) { world.end_program(); }
+// The match is kept now, in this frame: the program ends without destroying anything.
+void end_program(engine::World& world) {
+  match::keep_match(world);
+  world.end_program();
+}
+
+// Frame 1 says the match will be kept.
+bool match_will_be_kept(const engine::World& world) {
+  const common::Globals& g = common::globals(world);
+  return g.store && g.remember != 0 && match::keep_of(world);
+}
 
 const common::ButtonDef kAnswers[] = {
     {.type = kYesClose,
@@ -52,7 +64,9 @@ bool ask_before_closing(engine::World& world) {
       frozen.push_back(e->type());
   for (engine::TypeId type : frozen) world.deactivate(type);
   world.create(match::kWhite, common::kMidX, common::kMidY);
-  world.create_as<CloseQuestion>(kConfirmationClose, common::kMidX, 175).frozen = frozen;
+  auto& question = world.create_as<CloseQuestion>(kConfirmationClose, common::kMidX, 175);
+  question.frozen = frozen;
+  question.frame = match_will_be_kept(world) ? 1 : 0;
   world.create(kYesClose, common::kMidX, 225);
   world.create(kNoClose, common::kMidX, 275);
   return true;

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "common/language.h"
 #include "engine/types.h"
+#include "match/kept_match.h"
 #include "storage/record.h"
 
 namespace frontend {
@@ -240,6 +241,7 @@ void load_kept(engine::World& world) {
   if (const std::optional<std::string> text = read_file(g, Place::data, kTopFiveFile)) {
     if (!read_top_five(world, *text, error)) refuse(g, Place::data, kTopFiveFile, error);
   }
+  match::load_kept_match(world);
 }
 
 void keep_changes(engine::World& world) {
@@ -254,6 +256,7 @@ void forget_kept(engine::World& world) {
   if (!g.store) return;
   g.store->remove(Place::config, kSettingsFile);
   g.store->remove(Place::data, kTopFiveFile);
+  match::forget_kept_match(world);
 }
 
 }  // namespace frontend

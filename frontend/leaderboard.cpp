@@ -14,8 +14,8 @@ namespace {
 constexpr engine::TypeName kScoreDetails{"score_details"};
 
 // The menu's buttons, which the panel freezes; its `back` makes the menu anew.
-constexpr engine::TypeName kMenuButtons[] = {kEndGame,  kSinglePlayer, kMultiPlayer,
-                                             kSettings, kTuts,         kLeaderboards};
+constexpr engine::TypeName kMenuButtons[] = {kEndGame, kSinglePlayer, kMultiPlayer,  kSettings,
+                                             kTuts,    kLeaderboards, kContinueMatch};
 
 // Over the credits backdrop, which lies at the overlay's depth.
 constexpr int kPanelDepth = kOverlayDepth - 1;

@@ -2,14 +2,15 @@
 #include "common/table_button.h"
 #include "frontend/names.h"
 #include "frontend/parts.h"
+#include "match/kept_match.h"
 #include "match/results.h"
 
 namespace frontend {
 namespace {
 
 // The menu buttons the exit confirmation freezes (end_game stays active).
-constexpr engine::TypeName kMenuButtons[] = {kSinglePlayer, kMultiPlayer, kSettings, kTuts,
-                                             kLeaderboards};
+constexpr engine::TypeName kMenuButtons[] = {kSinglePlayer, kMultiPlayer,  kSettings,
+                                             kTuts,         kLeaderboards, kContinueMatch};
 
 const engine::Placement kExitConfirmation[] = {{match::kWhite, kMidX, kMidY},
                                                {kConfirmationExit, kMidX, 175},
@@ -62,6 +63,15 @@ const ButtonDef kMenuScreenButtons[] = {
     {kBackDamaSingle, nullptr, "rm_difficulty"},
 };
 
+// Continue stands on the menu only while a match is kept.
+class ContinueButton : public common::TableButton {
+ public:
+  ContinueButton() : common::TableButton({kContinueMatch, match::continue_kept_match}) {}
+  void on_create() override {
+    if (!match::has_kept_match(world())) world().destroy(*this);
+  }
+};
+
 const ButtonDef kExitButtons[] = {
     {.type = kYes,
      .action = end_program,
@@ -75,6 +85,7 @@ const ButtonDef kExitButtons[] = {
 void register_menus(engine::World& world) {
   add_picture(world, kLogo, kMenuDepth);
   add_buttons(world, kMenuScreenButtons, kMenuDepth);
+  world.add_type<ContinueButton>(kContinueMatch, kContinueMatch.name(), kMenuDepth);
   add_picture(world, kConfirmationExit, kOverlayDepth);
   add_buttons(world, kExitButtons, kOverlayDepth);
 }

@@ -56,6 +56,7 @@ inline constexpr engine::TypeName kClearContrast{"clear_contrast"};
 inline constexpr engine::TypeName kCredits{"credits"};
 inline constexpr engine::TypeName kLanguage{"language"};
 inline constexpr engine::TypeName kRemember{"remember"};
+inline constexpr engine::TypeName kContinueMatch{"continue_match"};
 // Turning Remember off asks first.
 inline constexpr engine::TypeName kConfirmationForget{"confirmation_forget"};
 inline constexpr engine::TypeName kYesForget{"yes_forget"};

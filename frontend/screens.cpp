@@ -67,7 +67,9 @@ const engine::ScreenDef kScreens[] = {
       {kSettings, 210, 240},
       {kLeaderboards, 590, 240},
       {kTuts, 210, 350},
-      {kEndGame, 590, 350}}},
+      {kEndGame, 590, 350},
+      // Between the bottom row's buttons, where nothing that leads here stands.
+      {kContinueMatch, kMidX, 350}}},
     {"rm_difficulty",
      "bg_difficulty",
      "",

@@ -12,6 +12,7 @@
 #include "match/controller.h"
 #include "match/export.h"
 #include "match/frozen.h"
+#include "match/kept_match.h"
 #include "match/numbered_match.h"
 #include "match/results.h"
 #include "match/single_player.h"
@@ -233,7 +234,7 @@ void register_question(engine::World& world) {
   const common::ButtonDef buttons[] = {
       {question.button, ask<kind, which>},
       {.type = question.yes,
-       .action = question.yes_screen ? nullptr : surrender_match<kind, which>,
+       .action = question.yes_screen ? keep_match : surrender_match<kind, which>,
        .screen = question.yes_screen,
        .guard_frames = common::kAnswerGuardFrames},
       {.type = question.no,

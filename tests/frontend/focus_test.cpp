@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/kept_match.h"
 #include "tests/frontend/fixture.h"
 
 namespace frontend_test {
@@ -200,6 +201,21 @@ TEST_F(FocusTest, OnABoardTheArrowsDoNotMoveIt) {
   key("Tab");
   EXPECT_TRUE(focus().shown);
   EXPECT_EQ(focus().focused, before.focused);
+}
+
+// Continue, shown while a match is kept, takes its place in the menu's order.
+TEST_F(FocusTest, ContinueJoinsTheMenusOrderWhileAMatchIsKept) {
+  open("rm_game");
+  run(2);
+  const std::optional<match::KeptMatch> kept = match::keep_of(*world);
+  ASSERT_TRUE(kept);
+  common::globals(*world).remember = 1;
+  common::globals(*world).kept_match = match::kept_match_text(*kept);
+  world->queue_goto("rm_menu");
+  run(1 + common::kFocusGuardFrames);
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"singleplayer", "multiplayer", "settings", "leaderboards",
+                                      "tuts", "continue_match", "end_game"}));
 }
 
 }  // namespace

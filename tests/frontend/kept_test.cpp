@@ -286,6 +286,8 @@ TEST_F(RememberSwitch, OffAsksFirstAndYesDeletesWhatWasKept) {
   EXPECT_EQ(globals().remember, 1);
   EXPECT_EQ(entity("remember").frame, 0);
   EXPECT_TRUE(kept_files());
+  put("data", "match", "a kept match");
+  globals().kept_match = "a kept match";
 
   run(common::kAnswerGuardFrames);
   click("remember");
@@ -295,6 +297,8 @@ TEST_F(RememberSwitch, OffAsksFirstAndYesDeletesWhatWasKept) {
   EXPECT_EQ(globals().remember, 0);
   EXPECT_EQ(entity("remember").frame, 1);
   EXPECT_FALSE(kept_files());
+  EXPECT_FALSE(std::filesystem::exists(root / "data" / "match"));
+  EXPECT_TRUE(globals().kept_match.empty());
   click("snd");
   run(10);
   EXPECT_FALSE(kept_files());

@@ -8,7 +8,7 @@ set -uo pipefail
 source_dir="$1" build="$2" seconds="$3"
 kept="${4:-}"
 here="$source_dir/tests/fuzz"
-fuzzers=(script set settings scores pdn)
+fuzzers=(script set settings scores pdn match)
 
 if ! command -v clang++ > /dev/null; then
   echo "fuzz: skipped, clang++ is not installed"

@@ -4,16 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/moves.h"
+#include "app/world.h"
 #include "board/board.h"
+#include "frontend/names.h"
+#include "frontend/register.h"
 #include "match/controller.h"
 #include "match/results.h"
+#include "match/single_player.h"
 #include "opponent/thinker.h"
 #include "tests/support/match_world.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -44,25 +52,51 @@ class KeptMatchTest : public testing_support::GameWorld {
     click(square.x, square.y);
   }
 
-  // A step of the side to move, at random, when one may be pressed; now and then an undo at a
-  // turn's start, so that the history goes both ways.
+  // One frame of a seeded player: the next press or release of its clicks under way, or, when
+  // none is, now and then a step of the side to move at random (its two clicks), and now and
+  // then an undo at a turn's start, so that the history goes both ways.
   void maybe_play() {
+    if (clicks.empty()) plan_clicks();
+    if (!clicks.empty()) {
+      const auto [x, y, press] = clicks.front();
+      clicks.pop_front();
+      if (press)
+        world->queue_press(x, y);
+      else
+        world->queue_release(x, y);
+    }
+    run(1);
+  }
+
+  void plan_clicks() {
     const json moves = app::moves_json(*world)["moves"];
-    if (moves.empty() || random() % 3 != 0) return run(1);
+    if (moves.empty() || random() % 3 != 0) return;
     match::Controller& c = *controller();
     if (g().touch_move == 0 && c.history().can_undo() && random() % 6 == 0) {
-      const engine::Entity* undo = world->first(match::kUndo);
-      if (undo) return click(undo->x, undo->y);
+      if (const engine::Entity* undo = world->first(match::kUndo))
+        return plan_click(undo->x, undo->y);
     }
     const json& step = moves[random() % moves.size()];
     if (step.contains("end_turn")) {
       const engine::Entity* button = world->first(*c.kind().end_turn);
-      if (button) click(button->x, button->y);
+      if (button) plan_click(button->x, button->y);
       return;
     }
-    click_square(step["from"][0], step["from"][1]);
-    click_square(step["to"][0], step["to"][1]);
+    for (const char* end : {"from", "to"}) {
+      const board::Square& square = board::square(*world, step[end][0], step[end][1]);
+      plan_click(square.x, square.y);
+    }
   }
+  void plan_click(double x, double y) {
+    clicks.push_back({x, y, true});
+    clicks.push_back({x, y, false});
+  }
+
+  struct Click {
+    double x, y;
+    bool press;
+  };
+  std::deque<Click> clicks;
 
   // Plays about `frames` frames at random, stopping early when the match is decided.
   void play_for(int frames) {
@@ -253,6 +287,201 @@ TEST_F(BadKeptMatch, EachSpoiledFileIsRefusedWithItsReason) {
     EXPECT_FALSE(match::read_kept_match(*world, c.text, error)) << c.what;
     EXPECT_EQ(error, c.why) << c.what;
   }
+}
+
+// The same seeded match twice: once left at a seeded moment and resumed in a new run, once
+// unbroken, replayed to the frame at which the turn under way began.
+enum class Moment { any, series, computers_turn, banner };
+
+class ResumeTest : public KeptMatchTest {
+ protected:
+  bool holds(Moment moment) {
+    const match::Controller& c = *controller();
+    switch (moment) {
+      case Moment::any:
+        return true;
+      case Moment::series:
+        return c.position().series_chip != board::kNoChip;
+      case Moment::computers_turn:
+        return c.side_to_play().computer;
+      case Moment::banner:
+        for (engine::TypeName banner : c.kind().banners)
+          if (world->count(banner) > 0) return true;
+        return false;
+    }
+    return false;
+  }
+
+  struct Left {
+    std::string text;
+    int turn_began = 0;  // frames played when the kept turn began
+  };
+
+  // Plays at random for about `frames` frames, noting when each turn begins.
+  // Plays at random for about `frames` frames, then on to the first frame at which `moment`
+  // holds, noting when each turn begins; the match as it is left then.
+  Left play_and_leave(const char* screen, unsigned seed, int frames, Moment moment) {
+    fresh_world();
+    enter_match(screen, seed);
+    Left left;
+    std::optional<match::TurnStart> seen = controller()->turn_start();
+    constexpr int kLongest = 2000;
+    for (int i = 0; i < kLongest && !controller()->decided() && (i < frames || !holds(moment));
+         ++i) {
+      maybe_play();
+      ++played;
+      if (controller()->turn_start() != seen) {
+        seen = controller()->turn_start();
+        left.turn_began = played;
+      }
+    }
+    if (controller()->decided() || !holds(moment)) return left;
+    count_moment();
+    left.text = kept_text();
+    return left;
+  }
+
+  // The same match from its start to the frame the kept turn began, as the first run played it.
+  void replay_to(const char* screen, unsigned seed, int frames) {
+    fresh_world();
+    played = 0;
+    enter_match(screen, seed);
+    for (; played < frames; ++played) maybe_play();
+    clicks.clear();
+  }
+
+  // A new run that goes on from the kept match through Continue.
+  void resume(const std::string& text) {
+    fresh_world();
+    enter("rm_menu");
+    g().remember = 1;
+    g().kept_match = text;
+    match::continue_kept_match(*world);
+    run(1);
+  }
+
+  // Plays on for a dozen steps, or to the end, or until no step has been played for a while,
+  // choosing each step by the position alone, so that two runs of one position choose alike;
+  // the position then.
+  board::Position play_on() {
+    constexpr int kStill = 600;  // frames
+    constexpr long kSteps = 12;
+    long steps = controller()->steps_played();
+    const long last = steps + kSteps;
+    for (int still = 0; still < kStill && !over() && steps < last;) {
+      const json moves = app::moves_json(*world)["moves"];
+      const board::Position& p = controller()->position();
+      std::size_t h = p.to_move;
+      for (int c = 0; c < p.chip_count; ++c) h = h * 131 + p.chips[static_cast<size_t>(c)].square;
+      const json step = moves.empty() ? json() : moves[h % moves.size()];
+      const engine::Entity* end_turn =
+          controller()->kind().end_turn ? world->first(*controller()->kind().end_turn) : nullptr;
+      if (moves.empty() || (step.contains("end_turn") && !end_turn)) {
+        run(1);
+      } else if (step.contains("end_turn")) {
+        click(end_turn->x, end_turn->y);
+      } else {
+        click_square(step["from"][0], step["from"][1]);
+        click_square(step["to"][0], step["to"][1]);
+      }
+      const long now = controller()->steps_played();
+      still = now == steps ? still + 1 : 0;
+      steps = now;
+    }
+    return controller()->position();
+  }
+
+  void fresh_world() {
+    clicks.clear();
+    world = app::make_world();
+    world->random().fix_seed(7);
+    world->start(frontend::kStartScreen);
+  }
+
+  // What was under way when the match was left.
+  void count_moment() {
+    series += holds(Moment::series);
+    computers_turn += holds(Moment::computers_turn);
+    banners += holds(Moment::banner);
+  }
+
+  int played = 0;
+  int series = 0, computers_turn = 0, banners = 0;
+};
+
+TEST_F(ResumeTest, AMatchLeftAtSeededMomentsResumesAndPlaysOnAsTheUnbrokenMatch) {
+  int resumed = 0;
+  constexpr Moment kMoments[] = {Moment::any, Moment::series, Moment::computers_turn,
+                                 Moment::banner};
+  for (unsigned seed = 11; seed <= 22; ++seed)
+    for (const char* screen : kScreens) {
+      SCOPED_TRACE(std::string(screen) + " seed " + std::to_string(seed));
+      played = 0;
+      const Left left = play_and_leave(screen, seed, static_cast<int>(100 + seed * 97 % 900),
+                                       kMoments[seed % std::size(kMoments)]);
+      if (left.text.empty()) continue;
+      std::string error;
+      const match::KeptMatch kept = *match::read_kept_match(*world, left.text, error);
+
+      resume(left.text);
+      ASSERT_EQ(world->screen(), screen);
+      ASSERT_TRUE(controller()->resumed());
+      // The kept match's turn start, count of steps and undo history, as they were left.
+      EXPECT_EQ(match::keep_of(*world), kept);
+      const std::optional<match::Snapshot> resumed_match = match::take_snapshot(*world);
+      const int resumed_side = controller()->side_to_play().code;
+      const bool computer = controller()->kind().opponent != nullptr;
+      const board::Position resumed_end = computer ? board::Position{} : play_on();
+
+      replay_to(screen, seed, left.turn_began);
+      EXPECT_EQ(match::take_snapshot(*world), resumed_match);
+      EXPECT_EQ(controller()->side_to_play().code, resumed_side);
+      // The computer's choices draw on the random generator, whose state is not kept: against
+      // it only the match as resumed is compared.
+      if (!computer) {
+        EXPECT_EQ(play_on(), resumed_end);
+      }
+      ++resumed;
+    }
+  EXPECT_GT(resumed, 24);
+  EXPECT_GT(series, 0);
+  EXPECT_GT(computers_turn, 0);
+  EXPECT_GT(banners, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving through the pause menu keeps the match; Continue goes on with it, and its end
+// deletes it.
+TEST_F(KeptMatchTest, LeavingKeepsTheMatchAndItsEndAfterContinueDeletesIt) {
+  testing_support::TempFolder folder;
+  std::ostringstream said;
+  storage::Store store({folder.path() / "config", folder.path() / "data"}, said);
+  g().store = &store;
+  g().remember = 1;
+  enter_match("rm_game2", 4);
+  click_on(match::kPauseSingle);
+  click_on(match::kQuit);
+  click_on(match::kYesSingle);
+  run(1);
+  ASSERT_EQ(world->screen(), "rm_menu");
+  const std::filesystem::path file = folder.path() / "data" / match::kMatchFile;
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(match::has_kept_match(*world));
+  ASSERT_NE(world->count(frontend::kContinueMatch), 0);
+
+  click_on(frontend::kContinueMatch);
+  run(1);
+  ASSERT_EQ(world->screen(), "rm_game2");
+  ASSERT_TRUE(controller()->resumed());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  controller()->end_next_frame(board::Outcome::draw);
+  run(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(match::has_kept_match(*world));
+  EXPECT_EQ(said.str(), "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // grants, and the close button during a match.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +95,45 @@ TEST_F(WindowManagerTest, ClosingTheWindowDuringAMatchAsksFirstWithTheMatchFroze
   EXPECT_GT(ticks(), ticks_when_asked) << "the match goes on after No";
   EXPECT_LT(change(board, game_->capture()), 2) << "the board is back";
 
+  game_->close_window();
+  sleep_for(0.5);
+  game_->click(400, 225);  // Yes
+  EXPECT_EQ(game_->wait_for_exit(10), 0) << game_->err();
+}
+
+// With Remember on, Yes on the close question keeps the match, and the next start's main menu
+// shows Continue, which goes on with it.
+TEST_F(WindowManagerTest, AMatchClosedWithRememberOnIsThereToContinueOnTheNextStart) {
+  const std::string data = folder("kept");
+  std::ofstream(data + "/settings") << "numbrel settings 1\nremember 1\nend\n";
+  const std::vector<std::string> args = {"--data-dir", data};
+  launch(args);
+  game_->click_through(400, 440);  // play
+  const Capture menu = game_->capture();
+  game_->click_through(590, 130);  // two players
+  game_->click_through(400, 330);  // the options
+  const Capture options = game_->capture();
+  game_->key("Return");  // start
+  game_->wait_for_change(options);
+  sleep_for(1);
+  game_->click(235, 325);  // the first side's chip on column 4, row 3
+  sleep_for(0.3);
+  game_->click(285, 275);  // steps to column 5, row 4
+  sleep_for(2);
+  const Capture board = game_->capture();
+
+  game_->close_window();
+  sleep_for(0.5);
+  game_->click(400, 225);  // Yes
+  ASSERT_EQ(game_->wait_for_exit(10), 0) << game_->err();
+  ASSERT_TRUE(std::filesystem::exists(data + "/match")) << game_->err();
+
+  launch(args);
+  game_->click_through(400, 440);  // play
+  EXPECT_GT(change(menu, game_->capture()), 0.2) << "Continue on the menu";
+  game_->click_through(400, 350);  // Continue
+  sleep_for(1);
+  EXPECT_LT(change(board, game_->capture()), 2) << "the match as it was left";
   game_->close_window();
   sleep_for(0.5);
   game_->click(400, 225);  // Yes
